@@ -1,0 +1,61 @@
+# Helpers shared by every module's CMakeLists.txt.
+#
+#   sw_library(NAME <name> SOURCES ... [DEPS ...])
+#       A static library sw_<name> (alias sw::<name>). Headers are included as
+#       "platform/<module>/File.h" or "<folder>/File.h" from the src/ root.
+#   sw_test(NAME <name> SOURCES ... [DEPS ...])
+#       A GoogleTest executable test_<name>, registered with CTest.
+#   sw_bench(NAME <name> SOURCES ... [DEPS ...])
+#       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
+
+set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wno-missing-field-initializers)
+if(SW_WERROR)
+    list(APPEND SW_WARNINGS -Werror)
+endif()
+
+function(sw_library)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    add_library(sw_${ARG_NAME} STATIC ${ARG_SOURCES})
+    add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
+    target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(sw_${ARG_NAME} PRIVATE ${SW_WARNINGS})
+    target_link_libraries(sw_${ARG_NAME} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(sw_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    if(NOT SW_BUILD_TESTS)
+        return()
+    endif()
+    add_executable(test_${ARG_NAME} ${ARG_SOURCES})
+    target_compile_options(test_${ARG_NAME} PRIVATE ${SW_WARNINGS})
+    target_include_directories(test_${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock sw_testmain)
+    gtest_discover_tests(test_${ARG_NAME}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR};SW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+function(sw_bench)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    if(NOT SW_BUILD_BENCH)
+        return()
+    endif()
+    add_executable(bench_${ARG_NAME} ${ARG_SOURCES})
+    target_compile_options(bench_${ARG_NAME} PRIVATE ${SW_WARNINGS})
+    target_link_libraries(bench_${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    set_target_properties(bench_${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
+
+# Adds every immediate sub-folder of DIR that has a CMakeLists.txt, in name order,
+# so a new module needs no edit to a shared file.
+function(sw_add_subdirectories DIR)
+    file(GLOB children LIST_DIRECTORIES true "${DIR}/*")
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

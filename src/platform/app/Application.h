@@ -1,0 +1,59 @@
+#pragma once
+// Runs the game: builds the world, installs the game into it, then drives frames until the
+// player quits, a signal arrives or the requested game seconds have passed.
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/app/Options.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
+
+namespace sw {
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+
+    // Called once the world and the data folder exist: the game creates its start object here.
+    using Setup = std::function<void(Application&)>;
+    void SetSetup(Setup setup) { setup_ = std::move(setup); }
+    // Adds fields to the --summary line at exit.
+    using SummaryWriter = std::function<void(nlohmann::json&)>;
+    void AddSummaryWriter(SummaryWriter writer) { summaryWriters_.push_back(std::move(writer)); }
+
+    // Returns the process exit code.
+    int Run();
+    void RequestQuit() { quitRequested_ = true; }
+
+    World& world() { return *world_; }
+    const AppOptions& options() const { return options_; }
+    const std::string& saveDir() const { return saveDir_; }
+    // Headless runs move these by hand; windowed runs leave them on the system clocks.
+    VirtualClock* virtualClock() const { return virtualClock_.get(); }
+    VirtualWallClock* virtualWallClock() const { return virtualWall_.get(); }
+
+    static constexpr double kHeadlessStep = 1.0 / 60.0;
+
+private:
+    int RunHeadless();
+    void PrintSummary(double wallSeconds) const;
+
+    AppOptions options_;
+    std::string saveDir_;
+    std::unique_ptr<World> world_;
+    std::shared_ptr<VirtualClock> virtualClock_;
+    std::shared_ptr<VirtualWallClock> virtualWall_;
+    Setup setup_;
+    std::vector<SummaryWriter> summaryWriters_;
+    bool quitRequested_ = false;
+};
+
+// True once SIGINT or SIGTERM arrived; the loop ends cleanly at the next frame.
+bool QuitSignalled();
+void InstallQuitSignals();
+
+}  // namespace sw

@@ -1,0 +1,31 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // game seconds to run, then exit 0
+    std::optional<uint64_t> seed;
+    std::string saveDir;            // empty: $XDG_DATA_HOME/scratchworks
+    std::string dataDir;            // empty: found beside the executable or in the source tree
+    std::string screenshot;         // write the last frame here (with --seconds)
+    bool summary = false;
+    bool help = false;
+};
+
+struct OptionsResult {
+    AppOptions options;
+    std::string error;  // one line naming the bad option; empty when all is well
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+// $XDG_DATA_HOME/scratchworks, or ~/.local/share/scratchworks.
+std::string DefaultSaveDir();
+
+}  // namespace sw

@@ -1,0 +1,103 @@
+#include "platform/framework/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+#ifndef SW_SOURCE_ASSETS
+#define SW_SOURCE_ASSETS ""
+#endif
+
+namespace fs = std::filesystem;
+
+namespace sw {
+namespace {
+fs::path gDataDir;
+
+template <class Container>
+std::optional<Container> ReadFile(std::string_view relativePath) {
+    auto path = Resources::Resolve(relativePath);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        log::Error("missing asset: " + path->string());
+        return std::nullopt;
+    }
+    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        log::Error("could not read asset: " + path->string());
+        return std::nullopt;
+    }
+    return data;
+}
+}  // namespace
+
+bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
+    std::error_code ec;
+    if (!explicitDir.empty()) {
+        if (!fs::is_directory(explicitDir, ec)) {
+            log::Error("data folder not found: " + explicitDir.string());
+            return false;
+        }
+        SetDataDir(explicitDir);
+        return true;
+    }
+    std::vector<fs::path> candidates;
+    if (!executable.empty()) candidates.push_back(fs::absolute(executable, ec).parent_path() / "assets");
+    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec) candidates.push_back(self.parent_path() / "assets");
+    if (std::string_view(SW_SOURCE_ASSETS).size()) candidates.emplace_back(SW_SOURCE_ASSETS);
+    for (const auto& c : candidates)
+        if (fs::is_directory(c, ec)) {
+            SetDataDir(c);
+            return true;
+        }
+    log::Error("no data folder found beside the executable or in the source tree; pass --data-dir");
+    return false;
+}
+
+void Resources::SetDataDir(fs::path dir) { gDataDir = fs::weakly_canonical(std::move(dir)); }
+
+const fs::path& Resources::DataDir() { return gDataDir; }
+
+std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
+    fs::path rel(relativePath);
+    bool escapes = rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; });
+    if (escapes) {
+        log::Error("asset path leaves the data folder: " + std::string(relativePath));
+        return std::nullopt;
+    }
+    return gDataDir / rel;
+}
+
+bool Resources::Exists(std::string_view relativePath) {
+    auto p = Resolve(relativePath);
+    std::error_code ec;
+    return p && fs::is_regular_file(*p, ec);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view relativePath) {
+    return ReadFile<std::string>(relativePath);
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view relativePath) {
+    return ReadFile<std::vector<uint8_t>>(relativePath);
+}
+
+std::vector<std::string> Resources::List(std::string_view relativeFolder, std::string_view extension) {
+    std::vector<std::string> out;
+    auto dir = Resolve(relativeFolder);
+    std::error_code ec;
+    if (!dir || !fs::is_directory(*dir, ec)) return out;
+    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
+        if (!entry.is_regular_file()) continue;
+        if (!extension.empty() && entry.path().extension() != extension) continue;
+        out.push_back((fs::path(relativeFolder) / entry.path().filename()).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace sw

@@ -1,0 +1,31 @@
+#pragma once
+// The shipped data folder (assets/): text and bytes by relative path, read synchronously.
+// The folder is given with --data-dir, or found beside the executable, or in the source tree.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sw {
+
+class Resources {
+public:
+    // Picks the data folder: the explicit one if given, else "assets" beside the executable,
+    // else the source tree's. Answers false (and logs why) when none exists.
+    static bool Init(const std::filesystem::path& explicitDir = {}, const std::filesystem::path& executable = {});
+    static void SetDataDir(std::filesystem::path dir);
+    static const std::filesystem::path& DataDir();
+
+    // The file's full path, or nothing when the relative path tries to leave the data folder.
+    static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);
+    static bool Exists(std::string_view relativePath);
+    // A missing or unreadable file logs an error naming its full path and answers nothing.
+    static std::optional<std::string> LoadText(std::string_view relativePath);
+    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view relativePath);
+    // Relative paths of the regular files directly in a folder of the data folder, sorted.
+    static std::vector<std::string> List(std::string_view relativeFolder, std::string_view extension = {});
+};
+
+}  // namespace sw

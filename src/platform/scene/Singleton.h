@@ -1,0 +1,74 @@
+#pragma once
+// Single instances, created on first access and kept for the life of the world (the process,
+// in the game). Instance() runs the one-time Init() before it returns.
+//
+//     class PoolManager : public sw::SingletonComponent<PoolManager> {
+//     protected:
+//         void Init() override { ... }
+//     };
+//     PoolManager::Instance().Spawn(...);
+#include <string>
+#include <typeinfo>
+
+#include "platform/scene/World.h"
+
+namespace sw {
+
+std::string ReadableTypeName(const std::type_info& type);
+
+// A component on its own object under the world's persistent root.
+template <class T>
+class SingletonComponent : public Component {
+public:
+    static T& Instance() {
+        World& world = World::Current();
+        if (epoch_ != world.epoch() || !instance_) {
+            epoch_ = world.epoch();
+            GameObject* holder = world.CreateGameObject(ReadableTypeName(typeid(T)), &world.persistentRoot().transform());
+            T* created = holder->AddComponent<T>();
+            instance_ = created;
+            static_cast<SingletonComponent&>(*created).Init();
+        }
+        return *instance_.Get();
+    }
+    // True when the instance exists in the current world (it is never created by asking).
+    static bool HasInstance() {
+        World* world = World::CurrentOrNull();
+        return world && epoch_ == world->epoch() && instance_;
+    }
+
+protected:
+    virtual void Init() {}
+
+private:
+    static inline Handle<T> instance_;
+    static inline uint64_t epoch_ = 0;
+};
+
+// A plain object owned by the world.
+template <class T>
+class Singleton : public WorldService {
+public:
+    static T& Instance() {
+        World& world = World::Current();
+        if (epoch_ != world.epoch() || !instance_) {
+            epoch_ = world.epoch();
+            instance_ = &world.AddService(std::unique_ptr<T>(new T()));
+            static_cast<Singleton&>(*instance_).Init();
+        }
+        return *instance_;
+    }
+    static bool HasInstance() {
+        World* world = World::CurrentOrNull();
+        return world && epoch_ == world->epoch() && instance_;
+    }
+
+protected:
+    virtual void Init() {}
+
+private:
+    static inline T* instance_ = nullptr;
+    static inline uint64_t epoch_ = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,127 @@
+#pragma once
+// The world: every root object, the frame clock, the routine scheduler, the systems that tick
+// each frame, and the single instances created in it. One world is current at a time; a test
+// makes its own and the next world starts clean.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RoutineScheduler.h"
+
+namespace sw {
+
+// Where a system ticks within a frame (DESIGN order). Inside a phase, lower order runs first.
+enum class FramePhase {
+    Input,        // pointer and key events: UI first, then the world
+    Fixed,        // once per 0.02 s fixed step, after components' FixedUpdate (physics)
+    Update,       // after components' Update: behaviour trees, timers, tweens
+    Crowd,        // the batched navigation step
+    LateUpdate,   // after components' LateUpdate
+    EndOfFrame,   // the save store's commit
+    Render,
+};
+
+// Anything made once per world and freed with it (plain single instances).
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world. Creating a world makes it current; destroying it restores the previous.
+    static World& Current();
+    static World* CurrentOrNull();
+    // Changes whenever a new world is created, so cached single instances know to start again.
+    uint64_t epoch() const { return epoch_; }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Objects ---------------------------------------------------------------------------
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Holds the single instances; it survives scene changes.
+    GameObject& persistentRoot();
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Finds an active object by name through every root (depth-first), like the engine's Find.
+    GameObject* Find(std::string_view name) const;
+    // The object goes at the end of the frame (after OnDisable and OnDestroy run).
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    size_t objectCount() const { return objectCount_; }
+
+    // Frame -----------------------------------------------------------------------------
+    // One frame: clock, input, fixed steps, updates, crowd, late updates, end of frame,
+    // render, then deferred destruction.
+    void Frame();
+    // Runs `frames` frames; with a virtual real clock, advances it by dt before each frame.
+    void Step(int frames, double dt, VirtualClock* clock);
+    using SystemTick = std::function<void()>;
+    // Returns an id that RemoveSystem takes.
+    uint64_t AddSystem(FramePhase phase, int order, SystemTick tick);
+    void RemoveSystem(uint64_t id);
+
+    // Single instances ------------------------------------------------------------------
+    template <class T>
+    T& AddService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_.push_back(std::move(service));
+        return ref;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    // Removes the object from its parent or from the roots and hands it over.
+    std::unique_ptr<GameObject> TakeObject(GameObject& object);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+
+    struct System {
+        uint64_t id;
+        FramePhase phase;
+        int order;
+        SystemTick tick;
+    };
+
+    void RunSystems(FramePhase phase);
+    void RunStarts();
+    void ForEachBehaviour(void (*call)(Component&));
+    void OnEnabled(Component& c);   // joins the update list
+    void OnDisabled(Component& c);  // leaves it
+    void FlushDestroyed();
+    void TearDown(GameObject& object);  // OnDisable/OnDestroy through a subtree
+
+    Time time_;
+    RoutineScheduler routines_{time_};
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    GameObject* persistentRoot_ = nullptr;
+    std::vector<Component*> behaviours_;  // enabled components on active objects, in order
+    std::vector<Component*> pendingStart_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> destroyComponentQueue_;
+    std::vector<System> systems_;
+    std::vector<std::unique_ptr<WorldService>> services_;
+    double fixedAccumulator_ = 0;
+    uint64_t epoch_ = 0;
+    uint64_t nextSystemId_ = 1;
+    size_t objectCount_ = 0;
+    bool systemsDirty_ = false;
+    World* previous_ = nullptr;
+    bool tearingDown_ = false;
+};
+
+}  // namespace sw

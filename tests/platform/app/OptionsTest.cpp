@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Options.h"
+
+namespace sw {
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+    auto r = ParseOptions({"--headless", "--seconds", "600", "--seed=42", "--save-dir", "/tmp/s", "--data-dir",
+                           "assets", "--summary"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 600);
+    EXPECT_EQ(*r.options.seed, 42u);
+    EXPECT_EQ(r.options.saveDir, "/tmp/s");
+    EXPECT_EQ(r.options.dataDir, "assets");
+    EXPECT_TRUE(r.options.summary);
+}
+
+TEST(Options, BadOptionsNameWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "ten"}, "'ten'"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--save-dir="}, "--save-dir"},
+        {{"stray"}, "'stray'"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " -> " << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);  // one line
+    }
+}
+
+TEST(Options, AScreenshotWithoutSecondsRunsTwoSeconds) {
+    auto r = ParseOptions({"--screenshot", "out.png"});
+    EXPECT_DOUBLE_EQ(r.options.seconds.value_or(0), 2.0);
+}
+
+}  // namespace
+}  // namespace sw
