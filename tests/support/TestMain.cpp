@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!std::getenv("SW_TEST_LOG")) sw::log::SetConsoleEnabled(false);
+    if (!std::getenv("SW_TEST_LOG"))
+        sw::log::SetConsoleEnabled(false);
     return RUN_ALL_TESTS();
 }

@@ -13,10 +13,14 @@
 namespace sw {
 namespace {
 std::atomic<bool> gQuitSignal{false};
-extern "C" void OnQuitSignal(int) { gQuitSignal.store(true); }
+extern "C" void OnQuitSignal(int) {
+    gQuitSignal.store(true);
+}
 }  // namespace
 
-bool QuitSignalled() { return gQuitSignal.load(); }
+bool QuitSignalled() {
+    return gQuitSignal.load();
+}
 
 void InstallQuitSignals() {
     struct sigaction sa {};
@@ -28,7 +32,8 @@ void InstallQuitSignals() {
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
     saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
-    if (options_.seed) random::SeedAll(*options_.seed);
+    if (options_.seed)
+        random::SeedAll(*options_.seed);
     world_ = std::make_unique<World>();
     if (options_.headless) {
         virtualClock_ = std::make_shared<VirtualClock>();
@@ -41,13 +46,16 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 Application::~Application() = default;
 
 int Application::Run() {
-    if (!Resources::Init(options_.dataDir)) return 1;
+    if (!Resources::Init(options_.dataDir))
+        return 1;
     InstallQuitSignals();
-    if (setup_) setup_(*this);
+    if (setup_)
+        setup_(*this);
     if (!options_.headless) {
         // The window arrives with the renderer; until then a windowed launch plays headless.
         log::Info("no window back end in this build yet: running a headless session");
-        if (!options_.seconds) options_.seconds = 60.0;
+        if (!options_.seconds)
+            options_.seconds = 60.0;
         options_.summary = true;
     }
     return RunHeadless();
@@ -57,13 +65,18 @@ int Application::RunHeadless() {
     auto wallStart = std::chrono::steady_clock::now();
     const double limit = options_.seconds.value_or(-1);
     while (!quitRequested_ && !QuitSignalled()) {
-        if (limit >= 0 && world_->time().unscaledTime() + kHeadlessStep * 0.5 > limit) break;
-        if (virtualClock_) virtualClock_->Advance(kHeadlessStep);
-        if (virtualWall_) virtualWall_->Advance(kHeadlessStep);
+        if (limit >= 0 && world_->time().unscaledTime() + kHeadlessStep * 0.5 > limit)
+            break;
+        if (virtualClock_)
+            virtualClock_->Advance(kHeadlessStep);
+        if (virtualWall_)
+            virtualWall_->Advance(kHeadlessStep);
         world_->Frame();
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (options_.summary) PrintSummary(wall);
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (options_.summary)
+        PrintSummary(wall);
     return 0;
 }
 
@@ -75,7 +88,8 @@ void Application::PrintSummary(double wallSeconds) const {
     j["wall_seconds"] = wallSeconds;
     j["headless"] = options_.headless;
     j["objects"] = world_->objectCount();
-    for (const auto& w : summaryWriters_) w(j);
+    for (const auto& w : summaryWriters_)
+        w(j);
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }

@@ -37,7 +37,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         auto takeValue = [&]() -> bool {
-            if (inlineValue) return true;
+            if (inlineValue)
+                return true;
             if (i + 1 >= args.size()) {
                 r.error = "option " + name + " needs a value";
                 return false;
@@ -55,14 +56,18 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         };
 
         if (name == "--headless") {
-            if (!flag(o.headless)) return r;
+            if (!flag(o.headless))
+                return r;
         } else if (name == "--summary") {
-            if (!flag(o.summary)) return r;
+            if (!flag(o.summary))
+                return r;
         } else if (name == "--help" || name == "-h") {
-            if (!flag(o.help)) return r;
+            if (!flag(o.help))
+                return r;
         } else if (name == "--seconds") {
             double s = 0;
-            if (!takeValue()) return r;
+            if (!takeValue())
+                return r;
             if (!ParseDouble(value, s) || s < 0) {
                 r.error = "option --seconds needs a number of seconds >= 0, not '" + value + "'";
                 return r;
@@ -70,25 +75,30 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             o.seconds = s;
         } else if (name == "--seed") {
             uint64_t s = 0;
-            if (!takeValue()) return r;
+            if (!takeValue())
+                return r;
             if (!ParseUnsigned(value, s)) {
                 r.error = "option --seed needs a whole number >= 0, not '" + value + "'";
                 return r;
             }
             o.seed = s;
         } else if (name == "--save-dir" || name == "--data-dir" || name == "--screenshot") {
-            if (!takeValue()) return r;
+            if (!takeValue())
+                return r;
             if (value.empty()) {
                 r.error = "option " + name + " needs a non-empty path";
                 return r;
             }
-            (name == "--save-dir" ? o.saveDir : name == "--data-dir" ? o.dataDir : o.screenshot) = value;
+            (name == "--save-dir"   ? o.saveDir
+             : name == "--data-dir" ? o.dataDir
+                                    : o.screenshot) = value;
         } else {
             r.error = "unknown option '" + a + "' (try --help)";
             return r;
         }
     }
-    if (!o.screenshot.empty() && !o.seconds) o.seconds = 2.0;  // a picture after two seconds of play
+    if (!o.screenshot.empty() && !o.seconds)
+        o.seconds = 2.0;  // a picture after two seconds of play
     return r;
 }
 
@@ -96,19 +106,23 @@ std::string UsageText() {
     return "Usage: scratchworks [options]\n"
            "Run the scratch-card factory and lottery shop.\n"
            "\n"
-           "  --headless         no window, no sound; a fixed 1/60 s step as fast as the machine allows\n"
+           "  --headless         no window, no sound; a fixed 1/60 s step as fast as the machine "
+           "allows\n"
            "  --seconds N        run N seconds of game time, then exit\n"
            "  --seed N           seed the random streams (a headless run then repeats exactly)\n"
            "  --save-dir D       keep the save in D (default $XDG_DATA_HOME/scratchworks)\n"
-           "  --data-dir D       read the shipped data folder from D (default: found automatically)\n"
+           "  --data-dir D       read the shipped data folder from D (default: found "
+           "automatically)\n"
            "  --screenshot FILE  write the last frame as PNG (runs 2 s unless --seconds is given)\n"
            "  --summary          print one JSON line about the run at exit\n"
            "  --help             this text\n";
 }
 
 std::string DefaultSaveDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/scratchworks";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/scratchworks";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/scratchworks";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/scratchworks";
     return "./scratchworks-save";
 }
 

@@ -11,9 +11,9 @@ struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // game seconds to run, then exit 0
     std::optional<uint64_t> seed;
-    std::string saveDir;            // empty: $XDG_DATA_HOME/scratchworks
-    std::string dataDir;            // empty: found beside the executable or in the source tree
-    std::string screenshot;         // write the last frame here (with --seconds)
+    std::string saveDir;     // empty: $XDG_DATA_HOME/scratchworks
+    std::string dataDir;     // empty: found beside the executable or in the source tree
+    std::string screenshot;  // write the last frame here (with --seconds)
     bool summary = false;
     bool help = false;
 };

@@ -29,9 +29,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -43,13 +46,21 @@ namespace log {
 void Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    for (LogCapture* c : s.captures) c->entries_.push_back({level, std::string(message)});
-    if (s.consoleEnabled) s.console->log(ToSpd(level), "{}", message);
+    for (LogCapture* c : s.captures)
+        c->entries_.push_back({level, std::string(message)});
+    if (s.consoleEnabled)
+        s.console->log(ToSpd(level), "{}", message);
 }
 
-void Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void SetConsoleLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
@@ -74,8 +85,9 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const LogEntry& e) { return e.message.find(fragment) != std::string::npos; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.message.find(fragment) != std::string::npos;
+    });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
@@ -85,8 +97,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [&](const LogEntry& e) { return e.level == level; }));
 }
 
 }  // namespace sw

@@ -3,15 +3,18 @@
 namespace sw {
 
 int RandomStream::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     // Unbiased modulo-free draw over the span.
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     std::uniform_int_distribution<uint64_t> dist(0, span - 1);
-    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(dist(engine_)));
+    return static_cast<int>(static_cast<int64_t>(minInclusive) +
+                            static_cast<int64_t>(dist(engine_)));
 }
 
 float RandomStream::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
+    if (maxInclusive <= minInclusive)
+        return minInclusive;
     // 24 bits of a draw give every float step in [0, 1] including both ends.
     uint64_t bits = engine_() >> 40;
     float t = static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));

@@ -9,7 +9,8 @@ double SteadyClock::Now() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Time::Time() : realClock_(std::make_shared<SteadyClock>()), wallClock_(std::make_shared<SystemWallClock>()) {
+Time::Time()
+    : realClock_(std::make_shared<SteadyClock>()), wallClock_(std::make_shared<SystemWallClock>()) {
     startReal_ = lastReal_ = realClock_->Now();
 }
 

@@ -48,7 +48,8 @@ public:
     explicit VirtualWallClock(TimePoint start = std::chrono::system_clock::now()) : now_(start) {}
     TimePoint Now() const override { return now_; }
     void Advance(double seconds) {
-        now_ += std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
+        now_ +=
+            std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
     }
     void Set(TimePoint t) { now_ = t; }
 

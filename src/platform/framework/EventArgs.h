@@ -21,10 +21,10 @@ public:
     using Storage = std::variant<std::monostate, bool, int, float, double, std::string, EnumValue>;
 
     EventValue() = default;
-    EventValue(bool v) : value_(v) {}                  // NOLINT: payloads are written as literals
-    EventValue(int v) : value_(v) {}                   // NOLINT
-    EventValue(float v) : value_(v) {}                 // NOLINT
-    EventValue(double v) : value_(v) {}                // NOLINT
+    EventValue(bool v) : value_(v) {}                    // NOLINT: payloads are written as literals
+    EventValue(int v) : value_(v) {}                     // NOLINT
+    EventValue(float v) : value_(v) {}                   // NOLINT
+    EventValue(double v) : value_(v) {}                  // NOLINT
     EventValue(std::string v) : value_(std::move(v)) {}  // NOLINT
     EventValue(const char* v) : value_(std::string(v)) {}  // NOLINT
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
@@ -47,11 +47,16 @@ public:
         if constexpr (std::is_enum_v<T>) {
             auto* e = std::get_if<EnumValue>(&value_);
             return (e && e->type == typeid(T)) ? static_cast<T>(e->value) : T{};
-        } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
-            if (auto* i = std::get_if<int>(&value_)) return static_cast<T>(*i);
-            if (auto* f = std::get_if<float>(&value_)) return static_cast<T>(*f);
-            if (auto* d = std::get_if<double>(&value_)) return static_cast<T>(*d);
-            if (auto* e = std::get_if<EnumValue>(&value_)) return static_cast<T>(e->value);
+        } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                             std::is_same_v<T, double>) {
+            if (auto* i = std::get_if<int>(&value_))
+                return static_cast<T>(*i);
+            if (auto* f = std::get_if<float>(&value_))
+                return static_cast<T>(*f);
+            if (auto* d = std::get_if<double>(&value_))
+                return static_cast<T>(*d);
+            if (auto* e = std::get_if<EnumValue>(&value_))
+                return static_cast<T>(e->value);
             return T{};
         } else {
             auto* v = std::get_if<T>(&value_);

@@ -20,7 +20,8 @@ fs::path gDataDir;
 template <class Container>
 std::optional<Container> ReadFile(std::string_view relativePath) {
     auto path = Resources::Resolve(relativePath);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
         log::Error("missing asset: " + path->string());
@@ -46,9 +47,12 @@ bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
         return true;
     }
     std::vector<fs::path> candidates;
-    if (!executable.empty()) candidates.push_back(fs::absolute(executable, ec).parent_path() / "assets");
-    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec) candidates.push_back(self.parent_path() / "assets");
-    if (std::string_view(SW_SOURCE_ASSETS).size()) candidates.emplace_back(SW_SOURCE_ASSETS);
+    if (!executable.empty())
+        candidates.push_back(fs::absolute(executable, ec).parent_path() / "assets");
+    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec)
+        candidates.push_back(self.parent_path() / "assets");
+    if (std::string_view(SW_SOURCE_ASSETS).size())
+        candidates.emplace_back(SW_SOURCE_ASSETS);
     for (const auto& c : candidates)
         if (fs::is_directory(c, ec)) {
             SetDataDir(c);
@@ -58,13 +62,18 @@ bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
     return false;
 }
 
-void Resources::SetDataDir(fs::path dir) { gDataDir = fs::weakly_canonical(std::move(dir)); }
+void Resources::SetDataDir(fs::path dir) {
+    gDataDir = fs::weakly_canonical(std::move(dir));
+}
 
-const fs::path& Resources::DataDir() { return gDataDir; }
+const fs::path& Resources::DataDir() {
+    return gDataDir;
+}
 
 std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
     fs::path rel(relativePath);
-    bool escapes = rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; });
+    bool escapes = rel.is_absolute() ||
+                   std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; });
     if (escapes) {
         log::Error("asset path leaves the data folder: " + std::string(relativePath));
         return std::nullopt;
@@ -86,14 +95,18 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view relati
     return ReadFile<std::vector<uint8_t>>(relativePath);
 }
 
-std::vector<std::string> Resources::List(std::string_view relativeFolder, std::string_view extension) {
+std::vector<std::string> Resources::List(std::string_view relativeFolder,
+                                         std::string_view extension) {
     std::vector<std::string> out;
     auto dir = Resolve(relativeFolder);
     std::error_code ec;
-    if (!dir || !fs::is_directory(*dir, ec)) return out;
+    if (!dir || !fs::is_directory(*dir, ec))
+        return out;
     for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        if (!extension.empty() && entry.path().extension() != extension) continue;
+        if (!entry.is_regular_file())
+            continue;
+        if (!extension.empty() && entry.path().extension() != extension)
+            continue;
         out.push_back((fs::path(relativeFolder) / entry.path().filename()).generic_string());
     }
     std::sort(out.begin(), out.end());

@@ -14,7 +14,8 @@ class Resources {
 public:
     // Picks the data folder: the explicit one if given, else "assets" beside the executable,
     // else the source tree's. Answers false (and logs why) when none exists.
-    static bool Init(const std::filesystem::path& explicitDir = {}, const std::filesystem::path& executable = {});
+    static bool Init(const std::filesystem::path& explicitDir = {},
+                     const std::filesystem::path& executable = {});
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
 
@@ -25,7 +26,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view relativePath);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view relativePath);
     // Relative paths of the regular files directly in a folder of the data folder, sorted.
-    static std::vector<std::string> List(std::string_view relativeFolder, std::string_view extension = {});
+    static std::vector<std::string> List(std::string_view relativeFolder,
+                                         std::string_view extension = {});
 };
 
 }  // namespace sw

@@ -16,13 +16,14 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     static Matrix4x4 Translate(Vector3 t) { return TRS(t, Quaternion::Identity(), Vector3::One()); }
     // Left-handed view space (+Z into the screen) to GL clip space.
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector4 operator*(Vector4 v) const;
-    Vector3 MultiplyPoint(Vector3 p) const;      // affine transforms; no perspective divide
-    Vector3 MultiplyVector(Vector3 v) const;     // ignores translation
+    Vector3 MultiplyPoint(Vector3 p) const;   // affine transforms; no perspective divide
+    Vector3 MultiplyVector(Vector3 v) const;  // ignores translation
     Vector3 MultiplyPointProjective(Vector3 p) const;
     Matrix4x4 Inverse() const;
     Matrix4x4 Transposed() const;

@@ -25,15 +25,18 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 
 Quaternion Quaternion::Normalized() const {
     float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < kEpsilon) return Identity();
+    if (len < kEpsilon)
+        return Identity();
     return {x / len, y / len, z / len, w / len};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrLength() < kEpsilon) return Identity();
+    if (f.SqrLength() < kEpsilon)
+        return Identity();
     Vector3 r = Vector3::Cross(up, f);
-    if (r.SqrLength() < kEpsilon) r = Vector3::Cross(Vector3::Forward(), f);  // looking straight up/down
+    if (r.SqrLength() < kEpsilon)
+        r = Vector3::Cross(Vector3::Forward(), f);  // looking straight up/down
     r = r.Normalized();
     Vector3 u = Vector3::Cross(f, r);
     // Columns r, u, f form the rotation matrix.
@@ -75,7 +78,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         k0 = std::sin((1 - t) * omega) / sinom;
         k1 = std::sin(t * omega) / sinom;
     }
-    return Quaternion{a.x * k0 + b.x * k1, a.y * k0 + b.y * k1, a.z * k0 + b.z * k1, a.w * k0 + b.w * k1}
+    return Quaternion{a.x * k0 + b.x * k1, a.y * k0 + b.y * k1, a.z * k0 + b.z * k1,
+                      a.w * k0 + b.w * k1}
         .Normalized();
 }
 
@@ -86,7 +90,8 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     float angle = Angle(from, to);
-    if (angle <= maxDegrees || angle < kEpsilon) return to;
+    if (angle <= maxDegrees || angle < kEpsilon)
+        return to;
     return Slerp(from, to, maxDegrees / angle);
 }
 
@@ -105,8 +110,10 @@ Vector3 Quaternion::EulerAngles() const {
     }
     auto wrap = [](float deg) {
         float r = std::fmod(deg, 360.0f);
-        if (r < 0) r += 360.0f;
-        if (r >= 359.9995f) r = 0;
+        if (r < 0)
+            r += 360.0f;
+        if (r >= 359.9995f)
+            r = 0;
         return r;
     };
     return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};

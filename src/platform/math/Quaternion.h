@@ -19,7 +19,9 @@ struct Quaternion {
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     static float Angle(Quaternion a, Quaternion b);
-    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
 
     Quaternion operator*(Quaternion o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,

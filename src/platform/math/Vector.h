@@ -62,7 +62,9 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
@@ -71,11 +73,14 @@ struct Vector3 {
         return (len <= maxStep || len < kEpsilon) ? to : from + d / len * maxStep;
     }
     static bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) {
-        return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
+        return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps &&
+               std::fabs(a.z - b.z) <= eps;
     }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -97,13 +102,18 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static constexpr Color Lerp(Color a, Color b, float t) {
-        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                a.a + (b.a - a.a) * t};
     }
 };
 
 namespace mathf {
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

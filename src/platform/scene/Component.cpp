@@ -6,15 +6,23 @@
 
 namespace sw {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (!gameObject_ || !gameObject_->activeInHierarchy())
+        return;
     if (enabled && !enabledCalled_)
         world().OnEnabled(*this);
     else if (!enabled && enabledCalled_)
@@ -29,6 +37,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return world().routines().Start(std::move(routine), this);
 }
 
-void Component::StopAllCoroutines() { world().routines().StopOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    world().routines().StopOwnedBy(this);
+}
 
 }  // namespace sw

@@ -1,7 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -19,7 +19,9 @@ void ComponentRegistry::Register(std::string typeName, Factory factory) {
     Table()[std::move(typeName)] = std::move(factory);
 }
 
-bool ComponentRegistry::Has(std::string_view typeName) { return Table().find(typeName) != Table().end(); }
+bool ComponentRegistry::Has(std::string_view typeName) {
+    return Table().find(typeName) != Table().end();
+}
 
 Component* ComponentRegistry::Add(GameObject& object, std::string_view typeName) {
     auto it = Table().find(typeName);
@@ -32,7 +34,8 @@ Component* ComponentRegistry::Add(GameObject& object, std::string_view typeName)
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, f] : Table()) names.push_back(name);
+    for (const auto& [name, f] : Table())
+        names.push_back(name);
     return names;
 }
 

@@ -33,8 +33,9 @@ struct ComponentRegistration {
 };
 }  // namespace detail
 
-#define SW_REGISTER_COMPONENT(Type)                                                          \
-    static const ::sw::detail::ComponentRegistration swComponentRegistration_##Type{         \
-        #Type, [] { return std::unique_ptr<::sw::Component>(std::make_unique<Type>()); }}
+#define SW_REGISTER_COMPONENT(Type)                                                      \
+    static const ::sw::detail::ComponentRegistration swComponentRegistration_##Type {    \
+#Type, [] { return std::unique_ptr<::sw::Component>(std::make_unique<Type>()); } \
+    }
 
 }  // namespace sw

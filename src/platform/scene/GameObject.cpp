@@ -11,16 +11,20 @@ GameObject::GameObject(World& world, std::string name)
     ++world_.objectCount_;
 }
 
-GameObject::~GameObject() { --world_.objectCount_; }
+GameObject::~GameObject() {
+    --world_.objectCount_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (!activeInHierarchy_) return;  // Awake waits until the object is first active
+    if (!activeInHierarchy_)
+        return;  // Awake waits until the object is first active
     c->awoken_ = true;
     c->Awake();
-    if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_) world_.OnEnabled(*c);
+    if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_)
+        world_.OnEnabled(*c);
 }
 
 void GameObject::RemoveComponent(Component* component) {
@@ -28,7 +32,8 @@ void GameObject::RemoveComponent(Component* component) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     Transform* p = transform_.parent();
     RefreshActive(p ? p->gameObject().activeInHierarchy() : true);
@@ -36,31 +41,39 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
 
     // Callbacks may add components or children; walk a snapshot.
     std::vector<Handle<Component>> snapshot;
-    for (const auto& c : components_) snapshot.emplace_back(c.get());
+    for (const auto& c : components_)
+        snapshot.emplace_back(c.get());
     for (auto& h : snapshot) {
         Component* c = h.Get();
-        if (!c || c->IsDestroying()) continue;
+        if (!c || c->IsDestroying())
+            continue;
         if (now) {
-            if (!activeInHierarchy_) break;  // an earlier callback switched us off again
+            if (!activeInHierarchy_)
+                break;  // an earlier callback switched us off again
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->Awake();
             }
-            if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_) world_.OnEnabled(*c);
+            if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_)
+                world_.OnEnabled(*c);
         } else {
-            if (c->enabledCalled_) world_.OnDisabled(*c);
+            if (c->enabledCalled_)
+                world_.OnDisabled(*c);
             world_.routines().StopOwnedBy(c);
         }
     }
     std::vector<Handle<GameObject>> children;
-    for (int i = 0; i < transform_.childCount(); ++i) children.emplace_back(&transform_.GetChild(i)->gameObject());
+    for (int i = 0; i < transform_.childCount(); ++i)
+        children.emplace_back(&transform_.GetChild(i)->gameObject());
     for (auto& h : children)
-        if (GameObject* g = h.Get()) g->RefreshActive(activeInHierarchy_);
+        if (GameObject* g = h.Get())
+            g->RefreshActive(activeInHierarchy_);
 }
 
 }  // namespace sw

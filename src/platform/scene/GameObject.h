@@ -52,7 +52,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying())
+                return t;
         return nullptr;
     }
     template <class T>
@@ -85,19 +86,24 @@ private:
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (int i = 0; i < transform_.childCount(); ++i)
-        if (T* t = transform_.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = transform_.GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
+    if (!includeInactive && !activeInHierarchy_)
+        return out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying())
+            out.push_back(t);
     for (int i = 0; i < transform_.childCount(); ++i) {
         auto sub = transform_.GetChild(i)->gameObject().GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());
@@ -108,7 +114,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+        if (T* c = t->gameObject().GetComponent<T>())
+            return c;
     return nullptr;
 }
 

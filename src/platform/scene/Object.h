@@ -28,9 +28,10 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT: a null handle reads naturally
+    Handle(std::nullptr_t) {}           // NOLINT: a null handle reads naturally
     Handle(T* target) : ptr_(target) {  // NOLINT: handles are made from raw pointers all over
-        if (target) token_ = static_cast<const Object*>(target)->LifeToken();
+        if (target)
+            token_ = static_cast<const Object*>(target)->LifeToken();
     }
     template <class U>
     Handle(const Handle<U>& other) : Handle(other.Get()) {}  // NOLINT: upcasts

@@ -38,7 +38,9 @@ struct Routine {
         std::function<bool()> waitPredicate;
         std::coroutine_handle<promise_type> waitChild;  // owned by this promise while awaited
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -73,7 +75,8 @@ struct Routine {
             return {};
         }
         ~promise_type() {
-            if (waitChild) waitChild.destroy();
+            if (waitChild)
+                waitChild.destroy();
         }
 
     private:
@@ -87,13 +90,15 @@ struct Routine {
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(o.handle_, {});
         }
         return *this;
     }
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
     std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
 

@@ -20,18 +20,21 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_) Kill(*e);
+    for (auto& e : entries_)
+        Kill(*e);
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     auto h = routine.Release();
-    if (!h) return {};
+    if (!h)
+        return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->stack.push_back(h);
     entry->owner = owner;
     entry->hasOwner = owner != nullptr;
-    if (owner) ++owner->routineCount_;
+    if (owner)
+        ++owner->routineCount_;
     Entry* e = entry.get();
     entries_.push_back(std::move(entry));
     Advance(*e);
@@ -45,7 +48,8 @@ void RoutineScheduler::Advance(Entry& e) {
         e.resuming = true;
         top.resume();
         e.resuming = false;
-        if (e.dead) break;  // stopped from inside itself
+        if (e.dead)
+            break;  // stopped from inside itself
         auto& promise = top.promise();
         if (top.done()) {
             top.destroy();
@@ -62,18 +66,25 @@ void RoutineScheduler::Advance(Entry& e) {
         return;
     }
     if (e.dead) {
-        for (auto h : e.stack) h.destroy();
+        for (auto h : e.stack)
+            h.destroy();
         e.stack.clear();
     }
-    if (e.stack.empty()) Kill(e);
+    if (e.stack.empty())
+        Kill(e);
 }
 
 void RoutineScheduler::Arm(Entry& e) {
     const auto& p = e.stack.back().promise();
     switch (p.waitKind) {
-        case Routine::WaitKind::Seconds: e.resumeAt = time_.time() + p.waitAmount; break;
-        case Routine::WaitKind::Realtime: e.resumeAt = time_.realtimeSinceStartup() + p.waitAmount; break;
-        default: break;
+        case Routine::WaitKind::Seconds:
+            e.resumeAt = time_.time() + p.waitAmount;
+            break;
+        case Routine::WaitKind::Realtime:
+            e.resumeAt = time_.realtimeSinceStartup() + p.waitAmount;
+            break;
+        default:
+            break;
     }
     e.resumeFrame = time_.frameCount() + 1;
 }
@@ -81,23 +92,31 @@ void RoutineScheduler::Arm(Entry& e) {
 bool RoutineScheduler::Ready(const Entry& e) const {
     const auto& p = e.stack.back().promise();
     // Every wait lasts at least into the next frame, as a zero-second wait does in the engine.
-    if (time_.frameCount() < e.resumeFrame) return false;
+    if (time_.frameCount() < e.resumeFrame)
+        return false;
     switch (p.waitKind) {
-        case Routine::WaitKind::Seconds: return time_.time() >= e.resumeAt - kTimeSlack;
-        case Routine::WaitKind::Realtime: return time_.realtimeSinceStartup() >= e.resumeAt - kTimeSlack;
-        case Routine::WaitKind::Until: return !p.waitPredicate || p.waitPredicate();
-        default: return true;
+        case Routine::WaitKind::Seconds:
+            return time_.time() >= e.resumeAt - kTimeSlack;
+        case Routine::WaitKind::Realtime:
+            return time_.realtimeSinceStartup() >= e.resumeAt - kTimeSlack;
+        case Routine::WaitKind::Until:
+            return !p.waitPredicate || p.waitPredicate();
+        default:
+            return true;
     }
 }
 
 void RoutineScheduler::Kill(Entry& e) {
     if (e.hasOwner) {
-        if (Component* c = e.owner.Get()) --c->routineCount_;
+        if (Component* c = e.owner.Get())
+            --c->routineCount_;
         e.hasOwner = false;
     }
     e.dead = true;
-    if (e.resuming) return;  // its frame is still running; Advance frees it on return
-    for (auto h : e.stack) h.destroy();
+    if (e.resuming)
+        return;  // its frame is still running; Advance frees it on return
+    for (auto h : e.stack)
+        h.destroy();
     e.stack.clear();
 }
 
@@ -106,13 +125,15 @@ void RoutineScheduler::Step() {
     const size_t count = entries_.size();  // routines started during the step wait for the next
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
-        if (e.dead) continue;
+        if (e.dead)
+            continue;
         if (e.hasOwner && !e.owner) {  // the owner was freed without telling us
             e.hasOwner = false;
             Kill(e);
             continue;
         }
-        if (Ready(e)) Advance(e);
+        if (Ready(e))
+            Advance(e);
     }
     stepping_ = false;
     std::erase_if(entries_, [](const auto& e) { return e->dead && !e->resuming; });
@@ -120,15 +141,20 @@ void RoutineScheduler::Step() {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries_)
-        if (e->id == handle.id() && !e->dead) Kill(*e);
-    if (!stepping_) std::erase_if(entries_, [](const auto& e) { return e->dead && !e->resuming; });
+        if (e->id == handle.id() && !e->dead)
+            Kill(*e);
+    if (!stepping_)
+        std::erase_if(entries_, [](const auto& e) { return e->dead && !e->resuming; });
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    if (!owner || owner->routineCount_ == 0) return;
+    if (!owner || owner->routineCount_ == 0)
+        return;
     for (auto& e : entries_)
-        if (!e->dead && e->hasOwner && e->owner.Get() == owner) Kill(*e);
-    if (!stepping_) std::erase_if(entries_, [](const auto& e) { return e->dead && !e->resuming; });
+        if (!e->dead && e->hasOwner && e->owner.Get() == owner)
+            Kill(*e);
+    if (!stepping_)
+        std::erase_if(entries_, [](const auto& e) { return e->dead && !e->resuming; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -142,4 +168,3 @@ size_t RoutineScheduler::RunningCount() const {
 }
 
 }  // namespace sw
-

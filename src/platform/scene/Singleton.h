@@ -24,7 +24,8 @@ public:
         World& world = World::Current();
         if (epoch_ != world.epoch() || !instance_) {
             epoch_ = world.epoch();
-            GameObject* holder = world.CreateGameObject(ReadableTypeName(typeid(T)), &world.persistentRoot().transform());
+            GameObject* holder = world.CreateGameObject(ReadableTypeName(typeid(T)),
+                                                        &world.persistentRoot().transform());
             T* created = holder->AddComponent<T>();
             instance_ = created;
             static_cast<SingletonComponent&>(*created).Init();

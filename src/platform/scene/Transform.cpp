@@ -9,7 +9,8 @@
 namespace sw {
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return &children_[static_cast<size_t>(index)]->transform();
 }
 
@@ -17,20 +18,24 @@ int Transform::GetSiblingIndex() const {
     if (!parent_) {
         const auto& roots = gameObject_.world().roots();
         for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i].get() == &gameObject_) return static_cast<int>(i);
+            if (roots[i].get() == &gameObject_)
+                return static_cast<int>(i);
         return 0;
     }
     for (size_t i = 0; i < parent_->children_.size(); ++i)
-        if (parent_->children_[i].get() == &gameObject_) return static_cast<int>(i);
+        if (parent_->children_[i].get() == &gameObject_)
+            return static_cast<int>(i);
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;  // roots keep creation order
+    if (!parent_)
+        return;  // roots keep creation order
     auto& siblings = parent_->children_;
     int from = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from == index) return;
+    if (from == index)
+        return;
     auto moving = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(moving));
@@ -38,13 +43,15 @@ void Transform::SetSiblingIndex(int index) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     return false;
 }
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -66,15 +73,18 @@ Transform* Transform::Find(std::string_view name) const {
         return const_cast<Transform*>(t);
     }
     for (const auto& c : children_)
-        if (c->name() == name) return &c->transform();
+        if (c->name() == name)
+            return &c->transform();
     for (const auto& c : children_)
-        if (Transform* found = c->transform().Find(name)) return found;
+        if (Transform* found = c->transform().Find(name))
+            return found;
     return nullptr;
 }
 
 Transform* Transform::FindAncestor(std::string_view name) const {
     for (Transform* t = parent_; t; t = t->parent_)
-        if (t->gameObject_.name() == name) return t;
+        if (t->gameObject_.name() == name)
+            return t;
     return nullptr;
 }
 
@@ -85,7 +95,8 @@ void Transform::MarkDirty() {
     }
     worldDirty_ = true;
     ++version_;
-    for (auto& c : children_) c->transform().MarkDirty();
+    for (auto& c : children_)
+        c->transform().MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -135,12 +146,15 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 dir = target - position();
-    if (dir.SqrLength() > kEpsilon) SetRotation(Quaternion::LookRotation(dir, worldUp));
+    if (dir.SqrLength() > kEpsilon)
+        SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
-    if (it == children_.end()) return nullptr;
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end())
+        return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
     child.transform_.parent_ = nullptr;
@@ -157,7 +171,8 @@ void Transform::AttachChild(std::unique_ptr<GameObject> child, int index) {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && newParent->IsChildOf(*this)) {
         log::Error("cannot parent " + gameObject_.name() + " under its own descendant " +
                    newParent->gameObject_.name());

@@ -11,17 +11,22 @@ uint64_t gEpoch = 0;
 constexpr int kMaxFixedStepsPerFrame = 8;  // past this the game slows down rather than spirals
 }  // namespace
 
-World::World() : epoch_(++gEpoch), previous_(gCurrent) { gCurrent = this; }
+World::World() : epoch_(++gEpoch), previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     tearingDown_ = true;
-    for (auto& root : roots_) TearDown(*root);
+    for (auto& root : roots_)
+        TearDown(*root);
     roots_.clear();
     persistentRoot_ = nullptr;
     // Services go after the objects (agents leave the crowd first), newest first.
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty())
+        services_.pop_back();
     systems_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    if (gCurrent == this)
+        gCurrent = previous_;
 }
 
 World& World::Current() {
@@ -32,7 +37,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+    return gCurrent;
+}
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -46,14 +53,18 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject& World::persistentRoot() {
-    if (!persistentRoot_) persistentRoot_ = CreateGameObject("[Persistent]");
+    if (!persistentRoot_)
+        persistentRoot_ = CreateGameObject("[Persistent]");
     return *persistentRoot_;
 }
 
 std::unique_ptr<GameObject> World::TakeObject(GameObject& object) {
-    if (Transform* p = object.transform().parent()) return p->DetachChild(object);
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
-    if (it == roots_.end()) return nullptr;
+    if (Transform* p = object.transform().parent())
+        return p->DetachChild(object);
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&](const auto& r) { return r.get() == &object; });
+    if (it == roots_.end())
+        return nullptr;
     auto owned = std::move(*it);
     roots_.erase(it);
     return owned;
@@ -67,8 +78,10 @@ void World::AdoptRoot(std::unique_ptr<GameObject> object) {
 
 GameObject* World::Find(std::string_view name) const {
     for (const auto& r : roots_) {
-        if (!r->activeInHierarchy()) continue;
-        if (r->name() == name) return r.get();
+        if (!r->activeInHierarchy())
+            continue;
+        if (r->name() == name)
+            return r.get();
         if (Transform* t = r->transform().Find(name); t && t->gameObject().activeInHierarchy())
             return &t->gameObject();
     }
@@ -81,13 +94,15 @@ void World::OnEnabled(Component& c) {
     c.enabledCalled_ = true;
     c.behaviourIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&c);
-    if (!c.started_) pendingStart_.push_back(&c);
+    if (!c.started_)
+        pendingStart_.push_back(&c);
     c.OnEnable();
 }
 
 void World::OnDisabled(Component& c) {
     c.enabledCalled_ = false;
-    if (c.behaviourIndex_ >= 0) behaviours_[static_cast<size_t>(c.behaviourIndex_)] = nullptr;
+    if (c.behaviourIndex_ >= 0)
+        behaviours_[static_cast<size_t>(c.behaviourIndex_)] = nullptr;
     c.behaviourIndex_ = -1;
     std::erase(pendingStart_, &c);
     c.OnDisable();
@@ -100,7 +115,8 @@ void World::RunStarts() {
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             // Every entry is live: OnDisabled and teardown take components off this list.
-            if (c->started_ || !c->enabledCalled_) continue;
+            if (c->started_ || !c->enabledCalled_)
+                continue;
             c->started_ = true;
             c->Start();
         }
@@ -111,12 +127,14 @@ void World::ForEachBehaviour(void (*call)(Component&)) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_) call(*c);
+        if (c && c->started_)
+            call(*c);
     }
     // Compact the holes left by components that switched off.
     size_t out = 0;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i]) continue;
+        if (!behaviours_[i])
+            continue;
         behaviours_[i]->behaviourIndex_ = static_cast<int>(out);
         behaviours_[out++] = behaviours_[i];
     }
@@ -126,13 +144,15 @@ void World::ForEachBehaviour(void (*call)(Component&)) {
 // Destruction ------------------------------------------------------------------------------
 
 void World::Destroy(GameObject* object) {
-    if (!object || object->destroying_) return;
+    if (!object || object->destroying_)
+        return;
     object->destroying_ = true;
     destroyQueue_.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
-    if (!component || component->destroying_) return;
+    if (!component || component->destroying_)
+        return;
     component->destroying_ = true;
     destroyComponentQueue_.emplace_back(component);
 }
@@ -140,24 +160,30 @@ void World::Destroy(Component* component) {
 void World::TearDown(GameObject& object) {
     object.destroying_ = true;
     std::vector<Handle<Component>> snapshot;
-    for (const auto& c : object.components_) snapshot.emplace_back(c.get());
+    for (const auto& c : object.components_)
+        snapshot.emplace_back(c.get());
     for (auto& h : snapshot) {
         Component* c = h.Get();
-        if (!c) continue;
-        if (c->enabledCalled_) OnDisabled(*c);
+        if (!c)
+            continue;
+        if (c->enabledCalled_)
+            OnDisabled(*c);
         routines_.StopOwnedBy(c);
         if (c->awoken_) {
             c->awoken_ = false;
             c->OnDestroy();
         }
     }
-    for (int i = 0; i < object.transform().childCount(); ++i) TearDown(object.transform().GetChild(i)->gameObject());
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        TearDown(object.transform().GetChild(i)->gameObject());
 }
 
 void World::DestroyImmediate(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     TearDown(*object);
-    if (object == persistentRoot_) persistentRoot_ = nullptr;
+    if (object == persistentRoot_)
+        persistentRoot_ = nullptr;
     auto owned = TakeObject(*object);  // freed here
 }
 
@@ -168,16 +194,20 @@ void World::FlushDestroyed() {
         components.swap(destroyComponentQueue_);
         for (auto& h : components) {
             Component* c = h.Get();
-            if (!c) continue;
-            if (c->enabledCalled_) OnDisabled(*c);
+            if (!c)
+                continue;
+            if (c->enabledCalled_)
+                OnDisabled(*c);
             routines_.StopOwnedBy(c);
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_)
+                c->OnDestroy();
             c->gameObject().RemoveComponent(c);
         }
         std::vector<Handle<GameObject>> objects;
         objects.swap(destroyQueue_);
         for (auto& h : objects)
-            if (GameObject* g = h.Get()) DestroyImmediate(g);
+            if (GameObject* g = h.Get())
+                DestroyImmediate(g);
     }
 }
 
@@ -186,9 +216,10 @@ void World::FlushDestroyed() {
 uint64_t World::AddSystem(FramePhase phase, int order, SystemTick tick) {
     uint64_t id = nextSystemId_++;
     System s{id, phase, order, std::move(tick)};
-    auto pos = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto pos =
+        std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+            return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+        });
     systems_.insert(pos, std::move(s));
     return id;
 }
@@ -204,7 +235,8 @@ void World::RemoveSystem(uint64_t id) {
 void World::RunSystems(FramePhase phase) {
     // Index loop: a tick may add systems (they run from their next pass on).
     for (size_t i = 0; i < systems_.size(); ++i) {
-        if (systems_[i].phase != phase || !systems_[i].tick) continue;
+        if (systems_[i].phase != phase || !systems_[i].tick)
+            continue;
         SystemTick tick = systems_[i].tick;  // a copy survives removal during its own call
         tick();
     }
@@ -244,7 +276,8 @@ void World::Frame() {
 
 void World::Step(int frames, double dt, VirtualClock* clock) {
     for (int i = 0; i < frames; ++i) {
-        if (clock) clock->Advance(dt);
+        if (clock)
+            clock->Advance(dt);
         Frame();
     }
 }

@@ -17,12 +17,12 @@ namespace sw {
 
 // Where a system ticks within a frame (DESIGN order). Inside a phase, lower order runs first.
 enum class FramePhase {
-    Input,        // pointer and key events: UI first, then the world
-    Fixed,        // once per 0.02 s fixed step, after components' FixedUpdate (physics)
-    Update,       // after components' Update: behaviour trees, timers, tweens
-    Crowd,        // the batched navigation step
-    LateUpdate,   // after components' LateUpdate
-    EndOfFrame,   // the save store's commit
+    Input,       // pointer and key events: UI first, then the world
+    Fixed,       // once per 0.02 s fixed step, after components' FixedUpdate (physics)
+    Update,      // after components' Update: behaviour trees, timers, tweens
+    Crowd,       // the batched navigation step
+    LateUpdate,  // after components' LateUpdate
+    EndOfFrame,  // the save store's commit
     Render,
 };
 

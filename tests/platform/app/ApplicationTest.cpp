@@ -21,7 +21,9 @@ TEST(Application, HeadlessRunStepsFixedFramesForTheRequestedGameSeconds) {
     o.dataDir = ::testing::TempDir();
     Application app(o);
     FrameCounter* counter = nullptr;
-    app.SetSetup([&](Application& a) { counter = a.world().CreateGameObject("C")->AddComponent<FrameCounter>(); });
+    app.SetSetup([&](Application& a) {
+        counter = a.world().CreateGameObject("C")->AddComponent<FrameCounter>();
+    });
     nlohmann::json summary;
     app.AddSummaryWriter([&](nlohmann::json& j) { summary = j; });
     ASSERT_EQ(app.Run(), 0);

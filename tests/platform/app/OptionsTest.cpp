@@ -6,8 +6,8 @@ namespace sw {
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    auto r = ParseOptions({"--headless", "--seconds", "600", "--seed=42", "--save-dir", "/tmp/s", "--data-dir",
-                           "assets", "--summary"});
+    auto r = ParseOptions({"--headless", "--seconds", "600", "--seed=42", "--save-dir", "/tmp/s",
+                           "--data-dir", "assets", "--summary"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 600);
@@ -23,16 +23,11 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         std::string fragment;
     };
     const Case cases[] = {
-        {{"--frobnicate"}, "--frobnicate"},
-        {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "ten"}, "'ten'"},
-        {{"--seconds", "-1"}, "--seconds"},
-        {{"--seconds", "nan"}, "--seconds"},
-        {{"--seed", "1.5"}, "--seed"},
-        {{"--seed", "-3"}, "--seed"},
-        {{"--headless=yes"}, "--headless takes no value"},
-        {{"--save-dir="}, "--save-dir"},
-        {{"stray"}, "'stray'"},
+        {{"--frobnicate"}, "--frobnicate"},  {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "ten"}, "'ten'"},     {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "-3"}, "--seed"},        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--save-dir="}, "--save-dir"},     {{"stray"}, "'stray'"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

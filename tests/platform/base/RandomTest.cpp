@@ -17,7 +17,8 @@ TEST(Random, IntRangeExcludesTheUpperBoundAndCoversTheRest) {
         ASSERT_LT(v, 8);
         ++hits[static_cast<size_t>(v - 3)];
     }
-    for (int h : hits) EXPECT_GT(h, 800);
+    for (int h : hits)
+        EXPECT_GT(h, 800);
     EXPECT_EQ(r.Range(4, 4), 4);  // an empty range answers its lower bound
     EXPECT_EQ(r.Range(5, 2), 5);
 }

@@ -41,7 +41,8 @@ TEST(Time, ALongStallIsCappedForGameTimeButNotForTheRealClock) {
 TEST(Time, VirtualWallClockAdvancesByWholeSeconds) {
     VirtualWallClock wall(std::chrono::system_clock::time_point{});
     wall.Advance(86400.5);
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(wall.Now().time_since_epoch()).count(),
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(wall.Now().time_since_epoch())
+                  .count(),
               86400500);
 }
 

@@ -20,7 +20,8 @@ TEST(Quaternion, EulerRotatesTheWayTheSceneFilesMean) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {45, 180, 0}, {300, 15, 270}, {0, 359, 0}, {80, 100, 5}};
+    const Vector3 cases[] = {{0, 0, 0},      {10, 20, 30}, {45, 180, 0},
+                             {300, 15, 270}, {0, 359, 0},  {80, 100, 5}};
     for (Vector3 e : cases) {
         Quaternion q = Quaternion::Euler(e);
         Quaternion back = Quaternion::Euler(q.EulerAngles());
@@ -36,7 +37,8 @@ TEST(Quaternion, LookRotationFacesTheTarget) {
 
 TEST(Quaternion, SlerpAndRotateTowardsStopAtTheTarget) {
     Quaternion a = Quaternion::Identity(), b = Quaternion::Euler(0, 90, 0);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)), 0, 0.05f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)), 0,
+                0.05f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::RotateTowards(a, b, 30), a), 30, 0.05f);
     EXPECT_EQ(Quaternion::RotateTowards(a, b, 120), b);
 }
@@ -48,7 +50,8 @@ TEST(Matrix4x4, TrsAndInverseAgree) {
     ExpectNear(m.MultiplyPoint({0, 0, 0}), {1, 2, 3});
     Matrix4x4 id = m * m.Inverse();
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_NEAR(id.At(r, c), r == c ? 1 : 0, 1e-4f);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(id.At(r, c), r == c ? 1 : 0, 1e-4f);
 }
 
 TEST(Matrix4x4, OrthoMapsTheBoxToClipSpace) {

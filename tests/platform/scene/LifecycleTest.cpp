@@ -19,7 +19,8 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         ++updates;
-        if (onUpdate) onUpdate();
+        if (onUpdate)
+            onUpdate();
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -29,7 +30,8 @@ public:
 
 private:
     void Note(const char* what) {
-        if (journal_) journal_->push_back(tag_ + "." + what);
+        if (journal_)
+            journal_->push_back(tag_ + "." + what);
     }
     std::vector<std::string>* journal_;
     std::string tag_;
@@ -63,8 +65,8 @@ TEST_F(Lifecycle, RunsInTheEngineOrder) {
     EXPECT_EQ(r->updates, 2);
     world.Destroy(go);
     Step();
-    EXPECT_EQ(j, (Journal{"R.Awake", "R.OnEnable", "R.Start", "R.OnDisable", "R.OnEnable", "R.OnDisable",
-                          "R.OnDestroy"}));
+    EXPECT_EQ(j, (Journal{"R.Awake", "R.OnEnable", "R.Start", "R.OnDisable", "R.OnEnable",
+                          "R.OnDisable", "R.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, AwakeWaitsUntilTheObjectIsFirstActive) {

@@ -78,7 +78,8 @@ TEST_F(Routines, StopByHandleAndFromInsideItself) {
     int m = 0;
     auto selfStopper = [&]() -> Routine {
         for (;;) {
-            if (++m == 3) world.routines().Stop(self);
+            if (++m == 3)
+                world.routines().Stop(self);
             co_await WaitForFrame{};
         }
     };
@@ -110,7 +111,8 @@ TEST_F(Routines, WaitUntilAndNestedRoutines) {
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"door open", "inner start"}));
     StepSeconds(1.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"door open", "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"door open", "inner start", "inner end", "outer end"}));
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
 

@@ -5,7 +5,9 @@
 namespace sw {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) { EXPECT_TRUE(Vector3::ApproxEqual(a, b, 1e-3f)) << a.x << "," << a.y << "," << a.z; }
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_TRUE(Vector3::ApproxEqual(a, b, 1e-3f)) << a.x << "," << a.y << "," << a.z;
+}
 
 using TransformTest = test::SceneTest;
 
@@ -16,7 +18,8 @@ TEST_F(TransformTest, WorldPlacementComposesDownTheHierarchy) {
     parent->transform().SetLocalScale({2, 2, 2});
     GameObject* child = world.CreateGameObject("C", &parent->transform());
     child->transform().SetLocalPosition({0, 0, 1});
-    ExpectNear(child->transform().position(), {12, 0, 0});  // local forward turned to +X, scaled by 2
+    ExpectNear(child->transform().position(),
+               {12, 0, 0});  // local forward turned to +X, scaled by 2
     ExpectNear(child->transform().forward(), {1, 0, 0});
     ExpectNear(child->transform().lossyScale(), {2, 2, 2});
 
