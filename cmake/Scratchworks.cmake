@@ -21,6 +21,20 @@ function(sw_library)
     target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(sw_${ARG_NAME} PRIVATE ${SW_WARNINGS})
     target_link_libraries(sw_${ARG_NAME} PUBLIC ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY SW_ALL_LIBRARIES sw_${ARG_NAME})
+endfunction()
+
+# Components and loaders register themselves by name from static initialisers, which a plain
+# static link would drop when nothing else in their file is referenced: link our libraries whole
+# (and normally too, for their usage requirements and link order).
+function(sw_link_whole TARGET)
+    foreach(dep ${ARGN})
+        target_link_libraries(${TARGET} PRIVATE ${dep})
+        if(dep MATCHES "^sw(::|_)")
+            target_link_options(${TARGET} PRIVATE
+                "LINKER:--whole-archive" "$<TARGET_FILE:${dep}>" "LINKER:--no-whole-archive")
+        endif()
+    endforeach()
 endfunction()
 
 function(sw_test)
@@ -31,7 +45,8 @@ function(sw_test)
     add_executable(test_${ARG_NAME} ${ARG_SOURCES})
     target_compile_options(test_${ARG_NAME} PRIVATE ${SW_WARNINGS})
     target_include_directories(test_${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock sw_testmain)
+    sw_link_whole(test_${ARG_NAME} ${ARG_DEPS})
+    target_link_libraries(test_${ARG_NAME} PRIVATE GTest::gtest GTest::gmock sw_testmain)
     gtest_discover_tests(test_${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR};SW_BINARY_DIR=${PROJECT_BINARY_DIR}")
