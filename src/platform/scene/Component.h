@@ -33,6 +33,9 @@ public:
 protected:
     Component() = default;
 
+    // Runs as soon as the component is on its object, before Awake, whether or not the object
+    // is active (single instances claim their slot here).
+    virtual void OnAttached() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -19,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    c->OnAttached();
     if (!activeInHierarchy_)
         return;  // Awake waits until the object is first active
     c->awoken_ = true;

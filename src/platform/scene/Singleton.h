@@ -16,21 +16,26 @@ namespace sw {
 
 std::string ReadableTypeName(const std::type_info& type);
 
-// A component on its own object under the world's persistent root.
+// A component on its own object under the world's persistent root, unless the scene already
+// placed one (markers that live under their manager, say): the first T made in a world claims
+// the slot, and Init runs once, on the first Instance() call.
 template <class T>
 class SingletonComponent : public Component {
 public:
     static T& Instance() {
         World& world = World::Current();
         if (epoch_ != world.epoch() || !instance_) {
-            epoch_ = world.epoch();
-            GameObject* holder = world.CreateGameObject(ReadableTypeName(typeid(T)),
-                                                        &world.persistentRoot().transform());
-            T* created = holder->AddComponent<T>();
-            instance_ = created;
-            static_cast<SingletonComponent&>(*created).Init();
+            world
+                .CreateGameObject(ReadableTypeName(typeid(T)), &world.persistentRoot().transform())
+                ->AddComponent<T>();
         }
-        return *instance_.Get();
+        T& instance = *instance_.Get();
+        auto& base = static_cast<SingletonComponent&>(instance);
+        if (!base.initialised_) {
+            base.initialised_ = true;
+            base.Init();
+        }
+        return instance;
     }
     // True when the instance exists in the current world (it is never created by asking).
     static bool HasInstance() {
@@ -39,11 +44,19 @@ public:
     }
 
 protected:
+    void OnAttached() override {
+        World& world = gameObject().world();
+        if (epoch_ != world.epoch() || !instance_) {
+            epoch_ = world.epoch();
+            instance_ = static_cast<T*>(this);
+        }
+    }
     virtual void Init() {}
 
 private:
     static inline Handle<T> instance_;
     static inline uint64_t epoch_ = 0;
+    bool initialised_ = false;
 };
 
 // A plain object owned by the world.

@@ -55,3 +55,27 @@ TEST(Singleton, ANewWorldStartsWithFreshInstances) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+class MarkerBoard : public SingletonComponent<MarkerBoard> {
+public:
+    int inits = 0;
+
+protected:
+    void Init() override { ++inits; }
+};
+
+TEST(Singleton, AnInstancePlacedInTheSceneIsTheOneReturned) {
+    World world;
+    GameObject* placed = world.CreateGameObject("Markers");
+    MarkerBoard* board = placed->AddComponent<MarkerBoard>();
+    EXPECT_EQ(board->inits, 0);  // Init waits for the first access
+    EXPECT_EQ(&MarkerBoard::Instance(), board);
+    EXPECT_EQ(&MarkerBoard::Instance(), board);
+    EXPECT_EQ(board->inits, 1);
+}
+
+}  // namespace
+}  // namespace sw
