@@ -1,0 +1,62 @@
+#pragma once
+// Every marker an agent walks or drives to, found by name. Markers are PointNode objects placed
+// under the object that holds the manager; typed lookups build the names the scene uses.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "floor/Areas.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class PointNode : public sw::Component {
+public:
+    sw::Vector3 Position() const { return transform().position(); }
+};
+
+// Anything stepped once a frame in the batched movement update.
+class MoveAgent {
+public:
+    virtual ~MoveAgent() = default;
+    virtual void OnMoveUpdate() = 0;
+};
+
+class PointManager : public sw::SingletonComponent<PointManager> {
+public:
+    PointNode* FindNode(const std::string& name);
+    PointNode* FindNode(NpcArea area, int index, int order);
+    PointNode* FindNode(FoodArea area);
+    PointNode* FindNode(FunctionArea area);
+    PointNode* FindNode(RichManArea area);
+    PointNode* FindNode(CarArea area, int index, int order);
+    PointNode* FindNode(PaperCarArea area, int index);
+    PointNode* FindNode(CartArea area, int index);
+
+    // The names the typed lookups ask for.
+    static std::string NodeName(NpcArea area, int index, int order);
+    static std::string NodeName(CarArea area, int index, int order);
+    static std::string NodeName(PaperCarArea area, int index);
+    static std::string NodeName(CartArea area, int index);
+
+    // Every marker below the manager, inactive ones too; gathered on first use.
+    const std::vector<PointNode*>& Nodes();
+
+    // Agents join the batched movement step when created and leave when recycled.
+    void AddMover(MoveAgent* agent);
+    void RemoveMover(MoveAgent* agent);
+    // Steps the first `count` agents that still exist.
+    static void OnMoveUpdate(MoveAgent* const* components, int count);
+
+protected:
+    void Init() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<PointNode*> _nodes;
+    std::unordered_map<std::string, PointNode*> _cache;
+    std::vector<MoveAgent*> movers_;
+    uint64_t crowdSystem_ = 0;
+};
+
+}  // namespace Mirvane
