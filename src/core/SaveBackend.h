@@ -1,0 +1,53 @@
+#pragma once
+// The key/value store the game's progress lives in: ints, floats and strings. The shipped game
+// uses the SQLite store; tests use the in-memory one.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Mirvane {
+
+class SaveBackend {
+public:
+    virtual ~SaveBackend() = default;
+    // A key stored as another kind answers the default, as a device store does.
+    virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& defaultValue) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+class MemorySaveBackend final : public SaveBackend {
+public:
+    int GetInt(const std::string& key, int d) const override { return Get<int>(key, d); }
+    float GetFloat(const std::string& key, float d) const override { return Get<float>(key, d); }
+    std::string GetString(const std::string& key, const std::string& d) const override {
+        return Get<std::string>(key, d);
+    }
+    void SetInt(const std::string& key, int v) override { values_[key] = v; }
+    void SetFloat(const std::string& key, float v) override { values_[key] = v; }
+    void SetString(const std::string& key, const std::string& v) override { values_[key] = v; }
+    bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+    void DeleteKey(const std::string& key) override { values_.erase(key); }
+    void DeleteAll() override { values_.clear(); }
+    size_t size() const { return values_.size(); }
+
+private:
+    template <class T>
+    T Get(const std::string& key, const T& d) const {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            return d;
+        const T* v = std::get_if<T>(&it->second);
+        return v ? *v : d;
+    }
+    std::map<std::string, std::variant<int, float, std::string>> values_;
+};
+
+}  // namespace Mirvane
