@@ -1,0 +1,75 @@
+#include "core/AudioManager.h"
+
+#include <algorithm>
+
+#include "core/GameDataManager.h"
+
+namespace Mirvane {
+
+AudioManager::AudioManager() : backend_(sw::MakeNullAudio()) {}
+
+void AudioManager::SetBackend(std::unique_ptr<sw::AudioBackend> backend) {
+    backend_ = std::move(backend);
+    backend_->SetMusicVolume(BGMVolume());
+    backend_->SetSoundVolume(SoundVolume());
+}
+
+float AudioManager::BGMVolume() const {
+    return GameDataManager::Instance().GetFloat(kMusicVolumeKey, 1.0f);
+}
+float AudioManager::SoundVolume() const {
+    return GameDataManager::Instance().GetFloat(kSoundVolumeKey, 1.0f);
+}
+
+void AudioManager::SetBGMVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    GameDataManager::Instance().SetFloat(kMusicVolumeKey, volume);
+    backend_->SetMusicVolume(volume);
+}
+
+void AudioManager::SetSoundVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    GameDataManager::Instance().SetFloat(kSoundVolumeKey, volume);
+    backend_->SetSoundVolume(volume);
+}
+
+void AudioManager::SetBGMVolume() {
+    SetBGMVolume(BGMVolume() == 1.0f ? 0.0f : 1.0f);
+}
+void AudioManager::SetSoundVolume() {
+    SetSoundVolume(SoundVolume() == 1.0f ? 0.0f : 1.0f);
+}
+
+void AudioManager::PlayMusic(const std::string& musicName, bool loop, std::function<void()> onBegan,
+                             std::function<void()> onEnd) {
+    backend_->PlayMusic(musicName, loop, std::move(onEnd));
+    if (onBegan)
+        onBegan();
+}
+
+void AudioManager::StopMusic() {
+    backend_->StopMusic();
+}
+void AudioManager::PauseMusic() {
+    backend_->PauseMusic();
+}
+void AudioManager::ResumeMusic() {
+    backend_->ResumeMusic();
+}
+
+sw::SoundHandle AudioManager::PlaySound(const std::string& soundName, bool loop,
+                                        std::function<void(sw::SoundHandle)> callBack) {
+    sw::SoundHandle h = backend_->PlaySound(soundName, loop);
+    if (callBack)
+        callBack(h);
+    return h;
+}
+
+void AudioManager::StopAllSound() {
+    backend_->StopAllSounds();
+}
+void AudioManager::StopSound(sw::SoundHandle player) {
+    backend_->StopSound(player);
+}
+
+}  // namespace Mirvane

@@ -1,0 +1,44 @@
+#pragma once
+// Music and sound effects by asset name, with the two volumes kept across launches in the save
+// store.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class AudioManager : public sw::Singleton<AudioManager> {
+public:
+    static constexpr const char* kMusicVolumeKey = "AudioMusicVolume";
+    static constexpr const char* kSoundVolumeKey = "AudioSoundVolume";
+
+    AudioManager();
+    void SetBackend(std::unique_ptr<sw::AudioBackend> backend);
+    sw::AudioBackend& backend() { return *backend_; }
+
+    float BGMVolume() const;
+    void SetBGMVolume(float volume);
+    float SoundVolume() const;
+    void SetSoundVolume(float volume);
+    // Toggles: exactly 1 becomes 0, anything else 1.
+    void SetBGMVolume();
+    void SetSoundVolume();
+
+    void PlayMusic(const std::string& musicName, bool loop = true,
+                   std::function<void()> onBegan = {}, std::function<void()> onEnd = {});
+    void StopMusic();
+    void PauseMusic();
+    void ResumeMusic();
+    sw::SoundHandle PlaySound(const std::string& soundName, bool loop = false,
+                              std::function<void(sw::SoundHandle)> callBack = {});
+    void StopAllSound();
+    void StopSound(sw::SoundHandle player);
+
+private:
+    std::unique_ptr<sw::AudioBackend> backend_;
+};
+
+}  // namespace Mirvane
