@@ -58,3 +58,23 @@ TEST(Utilities, TimeStampsAgeWithTheWallClock) {
 
 }  // namespace
 }  // namespace Mirvane
+
+#include "core/Util.h"
+#include "platform/device/Device.h"
+
+namespace Mirvane {
+namespace {
+
+TEST(Vibration, FollowsTheSetting) {
+    sw::World world;
+    Util& util = Util::Instance();
+    EXPECT_TRUE(util.IsEnableVibrate());
+    int before = sw::device::VibrationsRequested();
+    util.Vibrate(VibrateType::POP);
+    util.SetEnableVibrate(false);
+    util.Vibrate(VibrateType::POP);
+    EXPECT_EQ(sw::device::VibrationsRequested(), before + 1);
+}
+
+}  // namespace
+}  // namespace Mirvane

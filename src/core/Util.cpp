@@ -1,0 +1,45 @@
+#include "core/Util.h"
+
+#include "core/GameDataManager.h"
+#include "core/UserData.h"
+#include "platform/base/Log.h"
+#include "platform/device/Device.h"
+
+namespace Mirvane {
+
+void Util::Init() {
+    ReadSystemFacts(deviceInfo_);
+}
+
+bool Util::IsEnableVibrate() const {
+    return GameDataManager::Instance().GetBool(std::string(UserData::Vibrate), true);
+}
+
+void Util::SetEnableVibrate(bool enabled) {
+    GameDataManager::Instance().SetBool(std::string(UserData::Vibrate), enabled);
+}
+
+void Util::Vibrate(VibrateType type) {
+    if (IsEnableVibrate())
+        sw::device::Vibrate(static_cast<int>(type));
+}
+
+bool Util::IsNetworkReachability() const {
+    switch (sw::device::GetReachability()) {
+        case sw::device::Reachability::CarrierData:
+            sw::log::Info("当前网络环境:移动数据");
+            return true;
+        case sw::device::Reachability::LocalArea:
+            sw::log::Info("当前网络环境:WIFI");
+            return true;
+        default:
+            sw::log::Info("当前网络环境:无网络");
+            return false;
+    }
+}
+
+DevicePerformanceLevel Util::ModifySettingsBasedOnPerformance() {
+    return Mirvane::ModifySettingsBasedOnPerformance(deviceInfo_, quality_);
+}
+
+}  // namespace Mirvane
