@@ -78,3 +78,27 @@ TEST(Vibration, FollowsTheSetting) {
 
 }  // namespace
 }  // namespace Mirvane
+
+#include "core/Language.h"
+
+namespace Mirvane {
+namespace {
+
+TEST(Language, FromTheLocaleName) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"de_DE.UTF-8", SystemLanguage::German},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"nl_NL.UTF-8", SystemLanguage::Dutch},
+        {"xx_YY", SystemLanguage::English},
+        {"", SystemLanguage::English},
+    };
+    for (auto [locale, language] : cases)
+        EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace Mirvane
