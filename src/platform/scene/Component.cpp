@@ -31,7 +31,9 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
-        log::Warning("routine not started: " + gameObject_->name() + " is inactive");
+        log::Warning("routine not started: " +
+                     (gameObject_ ? gameObject_->name() : std::string("a detached component")) +
+                     " is inactive");
         return {};
     }
     return world().routines().Start(std::move(routine), this);
