@@ -1,0 +1,218 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <system_error>
+
+#include "platform/base/Log.h"
+#include "platform/prefs/PrefDatabase.h"
+#include "platform/prefs/PrefFiles.h"
+#include "platform/scene/World.h"
+
+namespace sw {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Last in the end-of-frame phase, so changes made by other end-of-frame systems still go out.
+constexpr int kCommitOrder = 1000000;
+
+// Opens the file and fills the mirror (left empty when the file is refused).
+template <class Map>
+PrefDatabase::OpenOutcome OpenAndLoad(const fs::path& file, Map& mirror) {
+    mirror.clear();
+    auto outcome = PrefDatabase::Open(file, [&](std::string key, PrefValue value) {
+        mirror.insert_or_assign(std::move(key), std::move(value));
+    });
+    if (outcome.status != PrefDatabase::OpenStatus::Ok)
+        mirror.clear();
+    return outcome;
+}
+
+}  // namespace
+
+struct PrefStore::FrameLink {
+    World* world = nullptr;  // cleared when either side goes
+    uint64_t system = 0;
+};
+
+// Lives in the world, so the store learns when the world is gone.
+class PrefStore::FrameLinkGuard final : public WorldService {
+public:
+    explicit FrameLinkGuard(std::shared_ptr<FrameLink> link) : link_(std::move(link)) {}
+    ~FrameLinkGuard() override { link_->world = nullptr; }
+
+private:
+    std::shared_ptr<FrameLink> link_;
+};
+
+std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& saveDir, Options options) {
+    auto store = std::make_unique<PrefStore>(Key{});
+    store->Start(saveDir, options);
+    return store;
+}
+
+void PrefStore::Start(const fs::path& saveDir, const Options& options) {
+    report_.file = saveDir / kFileName;
+    const fs::path& file = report_.file;
+    auto unsaved = [&](const std::string& why) {
+        report_.status = OpenStatus::Unsaved;
+        report_.error = why;
+        log::Error("the save " + file.string() + " cannot be written (" + why +
+                   "); progress will not be kept");
+    };
+
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    if (ec)
+        return unsaved("cannot create the save folder: " + ec.message());
+    bool existed = fs::exists(file, ec);
+
+    auto outcome = OpenAndLoad(file, mirror_);
+    if (outcome.status == PrefDatabase::OpenStatus::Damaged) {
+        std::string why = outcome.error;
+        std::string moveError;
+        report_.quarantined = preffiles::Quarantine(file, preffiles::Clock::now(), moveError);
+        if (report_.quarantined.empty())
+            return unsaved(why + "; " + moveError);
+        outcome = OpenAndLoad(file, mirror_);
+        if (outcome.status != PrefDatabase::OpenStatus::Ok)
+            return unsaved(outcome.error);
+        report_.status = OpenStatus::Recovered;
+        report_.error = why;
+        log::Error("the save " + file.string() + " was damaged (" + why + "); it was moved to " +
+                   report_.quarantined.string() + " and a new save was started");
+    } else if (outcome.status != PrefDatabase::OpenStatus::Ok) {
+        return unsaved(outcome.error);
+    } else {
+        report_.status = existed ? OpenStatus::Opened : OpenStatus::Created;
+    }
+    if (outcome.db->readOnly())
+        return unsaved("the file is read-only");
+
+    std::optional<PrefWriter::Backup> backup;
+    if (report_.status == OpenStatus::Opened)
+        backup = PrefWriter::Backup{saveDir / kBackupFolder, options.backupsKept};
+    writer_ = std::make_unique<PrefWriter>(std::move(outcome.db), options.checkpointPages,
+                                           std::move(backup));
+}
+
+PrefStore::~PrefStore() {
+    Detach();
+    Flush();
+    writer_.reset();
+}
+
+int32_t PrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    auto it = mirror_.find(key);
+    if (it == mirror_.end())
+        return defaultValue;
+    const auto* value = std::get_if<int32_t>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = mirror_.find(key);
+    if (it == mirror_.end())
+        return defaultValue;
+    const auto* value = std::get_if<float>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = mirror_.find(key);
+    if (it != mirror_.end())
+        if (const auto* value = std::get_if<std::string>(&it->second))
+            return *value;
+    return std::string(defaultValue);
+}
+
+bool PrefStore::HasKey(std::string_view key) const {
+    return mirror_.find(key) != mirror_.end();
+}
+
+std::optional<PrefKind> PrefStore::KindOf(std::string_view key) const {
+    auto it = mirror_.find(key);
+    if (it == mirror_.end())
+        return std::nullopt;
+    return sw::KindOf(it->second);
+}
+
+void PrefStore::SetInt(std::string_view key, int32_t value) {
+    Put(key, PrefValue(value));
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    Put(key, PrefValue(value));
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, PrefValue(std::string(value)));
+}
+
+void PrefStore::Put(std::string_view key, PrefValue value) {
+    auto it = mirror_.find(key);
+    if (it == mirror_.end()) {
+        mirror_.emplace(std::string(key), value);
+    } else {
+        if (SameValue(it->second, value))
+            return;  // the file already has it (or will, once the queue is written)
+        it->second = value;
+    }
+    pending_.push_back(PrefChange{PrefChange::Type::Set, std::string(key), std::move(value)});
+}
+
+bool PrefStore::DeleteKey(std::string_view key) {
+    auto it = mirror_.find(key);
+    if (it == mirror_.end())
+        return false;
+    mirror_.erase(it);
+    pending_.push_back(PrefChange{PrefChange::Type::Delete, std::string(key), {}});
+    return true;
+}
+
+void PrefStore::DeleteAll() {
+    mirror_.clear();
+    pending_.clear();  // nothing queued before matters any more
+    pending_.push_back(PrefChange{PrefChange::Type::DeleteAll, {}, {}});
+}
+
+uint64_t PrefStore::Commit() {
+    if (pending_.empty())
+        return submitted_;
+    if (!writer_) {
+        pending_.clear();
+        return ++submitted_;
+    }
+    submitted_ = writer_->Submit(pending_);
+    return submitted_;
+}
+
+bool PrefStore::Flush() {
+    uint64_t batch = Commit();
+    if (!writer_)
+        return false;
+    return writer_->WaitFor(batch);
+}
+
+uint64_t PrefStore::committedBatch() const {
+    return writer_ ? writer_->committed() : 0;
+}
+
+PrefWriterStats PrefStore::writerStats() const {
+    return writer_ ? writer_->stats() : PrefWriterStats{};
+}
+
+void PrefStore::AttachTo(World& world) {
+    Detach();
+    link_ = std::make_shared<FrameLink>();
+    link_->world = &world;
+    link_->system = world.AddSystem(FramePhase::EndOfFrame, kCommitOrder, [this] { Commit(); });
+    world.AddService(std::make_unique<FrameLinkGuard>(link_));
+}
+
+void PrefStore::Detach() {
+    if (link_ && link_->world)
+        link_->world->RemoveSystem(link_->system);
+    link_.reset();
+}
+
+}  // namespace sw

@@ -1,0 +1,121 @@
+#pragma once
+// The preference store: typed keys (32-bit ints, floats, strings) kept in prefs.db in the save
+// folder. Reads come from an in-memory mirror and never touch the file. Changes are queued and
+// handed to a writer thread once a frame (Commit, run by the world's end-of-frame system once
+// AttachTo is called); the writer commits each frame in one transaction, so a crash loses at
+// most the frames not yet written and never leaves half of one.
+//
+// Every Get and Set comes from the main thread. A key read as a kind other than the one it
+// was stored as answers the default, as a device store does; setting a key replaces its kind.
+//
+// At open the previous save is copied into backups/ (the newest five are kept). A save that
+// cannot be opened or fails its check is renamed aside (never deleted), logged as an error, and
+// a fresh store starts; openReport() tells the game so it can inform the player.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/prefs/PrefValue.h"
+#include "platform/prefs/PrefWriter.h"
+
+namespace sw {
+
+class World;
+
+struct PrefStoreOptions {
+    int backupsKept = 5;
+    // The writer checkpoints once the write-ahead log holds this many pages (4 KiB each).
+    int checkpointPages = 1000;
+};
+
+class PrefStore {
+public:
+    static constexpr const char* kFileName = "prefs.db";
+    static constexpr const char* kBackupFolder = "backups";
+
+    using Options = PrefStoreOptions;
+
+    enum class OpenStatus {
+        Opened,     // an existing save
+        Created,    // there was none
+        Recovered,  // the save was damaged: moved to `quarantined`, a fresh one started
+        Unsaved,    // no file could be written: the store runs in memory and says why
+    };
+    struct OpenReport {
+        OpenStatus status = OpenStatus::Unsaved;
+        std::filesystem::path file;
+        std::filesystem::path quarantined;
+        std::string error;
+    };
+
+    // Creates the folder if needed. Never fails: the worst case is an Unsaved store.
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& saveDir,
+                                           Options options = {});
+
+    struct Key {};  // only Open makes one
+    explicit PrefStore(Key) {}
+    // Detaches from the world and writes everything still queued.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    const OpenReport& openReport() const { return report_; }
+    bool WasRecovered() const { return report_.status == OpenStatus::Recovered; }
+
+    // Reads ------------------------------------------------------------------------------
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    // Present keys only.
+    std::optional<PrefKind> KindOf(std::string_view key) const;
+    size_t size() const { return mirror_.size(); }
+
+    // Changes (queued until the next Commit) -------------------------------------------
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    // False, changing nothing, when the key is absent.
+    bool DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Hands the changes so far to the writer: a vector swap under a mutex. Answers the number
+    // of the newest batch handed over (0 before the first).
+    uint64_t Commit();
+    // Commits and blocks until the writer has written everything; false when it could not (or
+    // when the store is Unsaved). Called at exit and when SIGINT or SIGTERM ends the game.
+    bool Flush();
+    // The newest batch known to be in the file.
+    uint64_t committedBatch() const;
+    PrefWriterStats writerStats() const;
+
+    // Commits once a frame from the world's end-of-frame phase until Detach, the store's end
+    // or the world's end, whichever comes first.
+    void AttachTo(World& world);
+    void Detach();
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct FrameLink;
+    class FrameLinkGuard;
+
+    void Put(std::string_view key, PrefValue value);
+    void Start(const std::filesystem::path& saveDir, const Options& options);
+
+    OpenReport report_;
+    std::unordered_map<std::string, PrefValue, Hash, std::equal_to<>> mirror_;
+    std::vector<PrefChange> pending_;
+    uint64_t submitted_ = 0;
+    std::unique_ptr<PrefWriter> writer_;  // null when Unsaved
+    std::shared_ptr<FrameLink> link_;
+};
+
+}  // namespace sw
