@@ -52,3 +52,19 @@ constexpr int ToInt(E value) {
 }
 
 }  // namespace Mirvane
+
+#include "platform/base/Log.h"
+
+namespace Mirvane {
+
+// The member with that exact name; a name that is no member is an error (None is answered).
+template <class E>
+E string2Enum(std::string_view name) {
+    if (auto value = TryParseEnum<E>(name))
+        return *value;
+    sw::log::Error(std::string(EnumNames<E>::kTypeName) + "没有名为" + std::string(name) +
+                   "的成员");
+    return EnumNames<E>::kEntries[0].value;
+}
+
+}  // namespace Mirvane

@@ -43,8 +43,8 @@ private:
 
 class Parallel : public Composite {
 public:
-    static void Declare(NodeSpec<Parallel>& spec) {
-        spec.Field("success_count", &Parallel::successCount_)
+    static void Declare(NodeSpec<Parallel>& fields) {
+        fields.Field("success_count", &Parallel::successCount_)
             .Field("failure_count", &Parallel::failureCount_);
     }
 

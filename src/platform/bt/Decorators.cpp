@@ -11,7 +11,9 @@ namespace {
 // that all answer at once costs one tick rather than spinning within it.
 class Repeat : public Decorator {
 public:
-    static void Declare(NodeSpec<Repeat>& spec) { spec.Required("num_cycles", &Repeat::cycles_); }
+    static void Declare(NodeSpec<Repeat>& fields) {
+        fields.Required("num_cycles", &Repeat::cycles_);
+    }
     bool Validate(size_t, std::string& error) const override {
         if (cycles_ >= -1)
             return true;
@@ -38,8 +40,8 @@ private:
 
 class RepeatUntilSuccess : public Decorator {
 public:
-    static void Declare(NodeSpec<RepeatUntilSuccess>& spec) {
-        spec.Field("num_attempts", &RepeatUntilSuccess::attempts_);
+    static void Declare(NodeSpec<RepeatUntilSuccess>& fields) {
+        fields.Field("num_attempts", &RepeatUntilSuccess::attempts_);
     }
 
 protected:

@@ -9,7 +9,7 @@ namespace {
 // tick's frame time, done on the first tick that reaches the duration.
 class Wait : public Action {
 public:
-    static void Declare(NodeSpec<Wait>& spec) { spec.Required("seconds", &Wait::seconds_); }
+    static void Declare(NodeSpec<Wait>& fields) { fields.Required("seconds", &Wait::seconds_); }
 
 protected:
     void OnStart() override {

@@ -4,8 +4,8 @@
 //
 //     class MoveTo : public bt::Action {
 //     public:
-//         static void Declare(bt::NodeSpec<MoveTo>& spec) {
-//             spec.Field("target", &MoveTo::target_)      // target="{target}" binds a variable
+//         static void Declare(bt::NodeSpec<MoveTo>& fields) {
+//             fields.Field("target", &MoveTo::target_)      // target="{target}" binds a variable
 //                 .Field("speed", &MoveTo::speed_)        // speed="3" or speed="{speed}"
 //                 .Required("point", &MoveTo::point_);    // must be given
 //         }
@@ -166,8 +166,8 @@ public:
             type->kind = NodeKind::Decorator;
         type->create = [] { return std::unique_ptr<Node>(std::make_unique<T>()); };
         if constexpr (requires(NodeSpec<T> & s) { T::Declare(s); }) {
-            NodeSpec<T> spec(*type);
-            T::Declare(spec);
+            NodeSpec<T> fields(*type);
+            T::Declare(fields);
         }
         return Add(std::move(type));
     }
