@@ -1,0 +1,123 @@
+// Trigger volumes: enter and exit per object and tag, what is inside, and objects that leave
+// by being switched off.
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace sw::test {
+namespace {
+
+class Triggers : public PhysicsTest {
+protected:
+    struct Counts {
+        int enters = 0, exits = 0;
+    };
+    BoxCollider* Volume() {
+        BoxCollider* volume = Box({0, 0, 0}, {2, 2, 2}, 0, "Volume");
+        volume->SetTrigger(true);
+        return volume;
+    }
+    int Listen(BoxCollider* volume, const char* tag, Counts& counts) {
+        return volume->AddTriggerListener(
+            tag, [&counts](Collider&) { ++counts.enters; },
+            [&counts](Collider&) { ++counts.exits; });
+    }
+    // A body coasting along x through the volume at 5 m/s.
+    RigidBody* Coaster(float startX, float z, const char* tag) {
+        RigidBody* body = Ball({startX, 0, z}, 0.25f, tag);
+        body->gameObject().SetTag(tag);
+        body->SetUseGravity(false);
+        body->SetVelocity({5, 0, 0});
+        return body;
+    }
+    Counts cart, any;
+};
+
+TEST_F(Triggers, CountsEnterAndExitOfTwoBodiesByTag) {
+    BoxCollider* volume = Volume();
+    Listen(volume, "Cart", cart);
+    Listen(volume, "", any);
+    Coaster(-3, 0, "Cart");
+    Coaster(-5, 0.5f, "Customer");  // a second later, just as the first leaves
+
+    StepSeconds(0.5);
+    EXPECT_EQ(cart.enters, 1);
+    EXPECT_EQ(volume->overlapping().size(), 1u);
+    StepSeconds(3);
+    EXPECT_EQ(cart.enters, 1);
+    EXPECT_EQ(cart.exits, 1);
+    EXPECT_EQ(any.enters, 2);
+    EXPECT_EQ(any.exits, 2);
+    EXPECT_TRUE(volume->overlapping().empty());
+}
+
+TEST_F(Triggers, StaticAndKinematicObjectsAreDetectedWhenCarriedIn) {
+    BoxCollider* volume = Volume();
+    Listen(volume, "Door", cart);
+    // A door frame (static collider) that the volume itself moves onto, as a cart's volume does.
+    BoxCollider* door = Box({5, 0, 0}, {0.2f, 2, 2}, 0, "DoorFrame");
+    door->gameObject().SetTag("Door");
+    Step(2);
+    EXPECT_EQ(cart.enters, 0);
+    volume->transform().SetPosition({4.5f, 0, 0});
+    Step(2);
+    EXPECT_EQ(cart.enters, 1);
+    volume->transform().SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_EQ(cart.exits, 1);
+}
+
+TEST_F(Triggers, AColliderSwitchedOffInsideIsReportedLeavingAtTheNextStep) {
+    BoxCollider* volume = Volume();
+    Listen(volume, "", any);
+    RigidBody* inside = Ball({0, 0, 0}, 0.25f, "Inside");
+    inside->SetUseGravity(false);
+    Step(2);
+    ASSERT_EQ(any.enters, 1);
+    inside->gameObject().SetActive(false);  // recycled into a pool
+    Step(2);
+    EXPECT_EQ(any.exits, 1);
+    EXPECT_TRUE(volume->overlapping().empty());
+
+    inside->gameObject().SetActive(true);
+    Step(2);
+    EXPECT_EQ(any.enters, 2) << "handed out again inside";
+    world.Destroy(&inside->gameObject());
+    Step(3);
+    EXPECT_EQ(any.exits, 1) << "a destroyed collider is gone, not reported";
+    EXPECT_TRUE(volume->overlapping().empty());
+}
+
+TEST_F(Triggers, ListenersMayBeRemovedAndMayDestroyWhatTheyHear) {
+    BoxCollider* volume = Volume();
+    Counts removed;
+    const int id = Listen(volume, "", removed);
+    volume->RemoveTriggerListener(id);
+    volume->AddTriggerListener("", [this](Collider& other) { world.Destroy(&other.gameObject()); });
+    Listen(volume, "", any);
+    Coaster(-2, 0, "Ball");
+    StepSeconds(1);
+    EXPECT_EQ(removed.enters, 0);
+    EXPECT_EQ(any.enters, 1);
+    EXPECT_TRUE(volume->overlapping().empty());
+}
+
+TEST_F(Triggers, OnlyLayersTheTriggerCollidesWithAreReported) {
+    constexpr int kBlower = 12, kBalls = 13, kOther = 14;
+    BoxCollider* blower = Volume();
+    blower->gameObject().SetLayer(kBlower);
+    for (int layer = 0; layer < kPhysicsLayerCount; ++layer)
+        physics().SetLayersCollide(kBlower, layer, layer == kBalls);
+    RigidBody* ball = Ball({0, 0, 0}, 0.2f);
+    ball->gameObject().SetLayer(kBalls);
+    ball->SetUseGravity(false);
+    RigidBody* other = Ball({0.5f, 0, 0}, 0.2f);
+    other->gameObject().SetLayer(kOther);
+    other->SetUseGravity(false);
+    Step(2);
+    ASSERT_EQ(blower->overlapping().size(), 1u);
+    EXPECT_EQ(blower->overlapping()[0].Get(), ball->collider());
+}
+
+}  // namespace
+}  // namespace sw::test
