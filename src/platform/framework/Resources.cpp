@@ -10,12 +10,16 @@
 #ifndef SW_SOURCE_ASSETS
 #define SW_SOURCE_ASSETS ""
 #endif
+#ifndef SW_GENERATED_ASSETS
+#define SW_GENERATED_ASSETS ""
+#endif
 
 namespace fs = std::filesystem;
 
 namespace sw {
 namespace {
 fs::path gDataDir;
+std::vector<fs::path> gSearchDirs;
 
 template <class Container>
 std::optional<Container> ReadFile(std::string_view relativePath) {
@@ -36,8 +40,24 @@ std::optional<Container> ReadFile(std::string_view relativePath) {
 }
 }  // namespace
 
+static void AddGeneratedDirs(const fs::path& executable) {
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (!executable.empty())
+        candidates.push_back(fs::absolute(executable, ec).parent_path() / "generated");
+    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec)
+        candidates.push_back(self.parent_path() / "generated");
+    if (std::string_view(SW_GENERATED_ASSETS).size())
+        candidates.emplace_back(SW_GENERATED_ASSETS);
+    for (const auto& c : candidates)
+        if (fs::is_directory(c, ec))
+            Resources::AddSearchDir(c);
+}
+
 bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
     std::error_code ec;
+    ClearSearchDirs();
+    AddGeneratedDirs(executable);
     if (!explicitDir.empty()) {
         if (!fs::is_directory(explicitDir, ec)) {
             log::Error("data folder not found: " + explicitDir.string());
@@ -66,6 +86,16 @@ void Resources::SetDataDir(fs::path dir) {
     gDataDir = fs::weakly_canonical(std::move(dir));
 }
 
+void Resources::AddSearchDir(fs::path dir) {
+    dir = fs::weakly_canonical(std::move(dir));
+    if (std::find(gSearchDirs.begin(), gSearchDirs.end(), dir) == gSearchDirs.end())
+        gSearchDirs.push_back(dir);
+}
+
+void Resources::ClearSearchDirs() {
+    gSearchDirs.clear();
+}
+
 const fs::path& Resources::DataDir() {
     return gDataDir;
 }
@@ -78,7 +108,15 @@ std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
         log::Error("asset path leaves the data folder: " + std::string(relativePath));
         return std::nullopt;
     }
-    return gDataDir / rel;
+    // The data folder wins; generated folders fill in what it does not ship.
+    std::error_code ec;
+    fs::path shipped = gDataDir / rel;
+    if (fs::exists(shipped, ec))
+        return shipped;
+    for (const auto& dir : gSearchDirs)
+        if (fs::exists(dir / rel, ec))
+            return dir / rel;
+    return shipped;
 }
 
 bool Resources::Exists(std::string_view relativePath) {
@@ -98,18 +136,26 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view relati
 std::vector<std::string> Resources::List(std::string_view relativeFolder,
                                          std::string_view extension) {
     std::vector<std::string> out;
-    auto dir = Resolve(relativeFolder);
-    std::error_code ec;
-    if (!dir || !fs::is_directory(*dir, ec))
+    auto shipped = Resolve(relativeFolder);
+    if (!shipped)
         return out;
-    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        if (!entry.is_regular_file())
+    std::vector<fs::path> roots{gDataDir};
+    roots.insert(roots.end(), gSearchDirs.begin(), gSearchDirs.end());
+    std::error_code ec;
+    for (const auto& root : roots) {
+        fs::path dir = root / relativeFolder;
+        if (!fs::is_directory(dir, ec))
             continue;
-        if (!extension.empty() && entry.path().extension() != extension)
-            continue;
-        out.push_back((fs::path(relativeFolder) / entry.path().filename()).generic_string());
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file())
+                continue;
+            if (!extension.empty() && entry.path().extension() != extension)
+                continue;
+            out.push_back((fs::path(relativeFolder) / entry.path().filename()).generic_string());
+        }
     }
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

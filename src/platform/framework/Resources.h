@@ -18,6 +18,11 @@ public:
                      const std::filesystem::path& executable = {});
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
+    // Folders searched after the data folder: the build writes generated assets (atlas images
+    // and maps, sounds) into one. Init adds "generated" beside the executable and the build
+    // tree's when they exist.
+    static void AddSearchDir(std::filesystem::path dir);
+    static void ClearSearchDirs();
 
     // The file's full path, or nothing when the relative path tries to leave the data folder.
     static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);

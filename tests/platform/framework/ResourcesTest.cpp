@@ -56,3 +56,29 @@ TEST(ResourcesInit, AMissingExplicitFolderIsReported) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(ResourcesSearch, GeneratedFoldersFillInWhatTheDataFolderDoesNotShip) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("sw-search-" + std::to_string(::getpid()));
+    fs::create_directories(base / "data" / "Atlases");
+    fs::create_directories(base / "gen" / "Atlases");
+    std::ofstream(base / "data" / "Atlases" / "Common.json") << "shipped";
+    std::ofstream(base / "gen" / "Atlases" / "Common.json") << "generated";
+    std::ofstream(base / "gen" / "Atlases" / "Food.json") << "generated food";
+    Resources::SetDataDir(base / "data");
+    Resources::ClearSearchDirs();
+    Resources::AddSearchDir(base / "gen");
+    EXPECT_EQ(*Resources::LoadText("Atlases/Common.json"), "shipped");
+    EXPECT_EQ(*Resources::LoadText("Atlases/Food.json"), "generated food");
+    EXPECT_EQ(Resources::List("Atlases", ".json"),
+              (std::vector<std::string>{"Atlases/Common.json", "Atlases/Food.json"}));
+    Resources::ClearSearchDirs();
+    EXPECT_FALSE(Resources::Exists("Atlases/Food.json"));
+    fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace sw
