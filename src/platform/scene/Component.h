@@ -17,6 +17,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
+    GameObject* gameObjectOrNull() const { return gameObject_; }
     Transform& transform() const;
     World& world() const;
 

@@ -45,6 +45,8 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
+    if (!now)
+        ++deactivations_;
 
     // Callbacks may add components or children; walk a snapshot.
     std::vector<Handle<Component>> snapshot;

@@ -32,6 +32,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Goes up each time the object stops being active in the hierarchy, so something tied to an
+    // object can tell it was switched off even if it is already back on (a recycled pool object).
+    uint32_t deactivationCount() const { return deactivations_; }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -80,6 +83,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set once placed in the world
+    uint32_t deactivations_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -5,9 +5,17 @@
 
 namespace sw::timer {
 
-Owner::Owner(Component* component) : component_(component), set_(component != nullptr) {}
+Owner::Owner(Component* component)
+    : component_(component),
+      deactivations_(component && component->gameObjectOrNull()
+                         ? component->gameObject().deactivationCount()
+                         : 0),
+      set_(component != nullptr) {}
 
-Owner::Owner(GameObject* object) : object_(object), set_(object != nullptr) {}
+Owner::Owner(GameObject* object)
+    : object_(object),
+      deactivations_(object ? object->deactivationCount() : 0),
+      set_(object != nullptr) {}
 
 bool Owner::IsLive() const {
     const GameObject* object = object_.Get();
@@ -16,7 +24,9 @@ bool Owner::IsLive() const {
             return false;
         object = &c->gameObject();
     }
-    return object && !object->IsDestroying() && object->activeInHierarchy();
+    // Switched off since the timer started counts even when it is back on again by now.
+    return object && !object->IsDestroying() && object->activeInHierarchy() &&
+           object->deactivationCount() == deactivations_;
 }
 
 bool Timer::IsActive() const {

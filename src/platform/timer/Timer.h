@@ -70,6 +70,7 @@ public:
 private:
     Handle<Component> component_;
     Handle<GameObject> object_;
+    uint32_t deactivations_ = 0;  // the object's count when the timer was tied to it
     bool set_ = false;
 };
 

@@ -265,3 +265,25 @@ TEST(TimerHandles, ReadInactiveOnceTheirWorldIsGone) {
 
 }  // namespace
 }  // namespace sw::timer
+
+namespace sw {
+namespace {
+
+TEST(TimerOwner, ARecycledObjectLosesItsTimerEvenWhenBackOnWithinTheFrame) {
+    World world;
+    auto clock = std::make_shared<VirtualClock>();
+    world.time().SetRealClock(clock);
+    GameObject* customer = world.CreateGameObject("Customer");
+    int fired = 0;
+    timer::Start({.duration = 1, .owner = customer, .onComplete = [&] { ++fired; }});
+    customer->SetActive(false);  // back to the pool...
+    customer->SetActive(true);   // ...and handed out again before timers tick
+    world.Step(120, 1.0 / 60, clock.get());
+    EXPECT_EQ(fired, 0);
+    timer::Start({.duration = 1, .owner = customer, .onComplete = [&] { ++fired; }});
+    world.Step(120, 1.0 / 60, clock.get());
+    EXPECT_EQ(fired, 1);  // a timer started after the hand-out runs
+}
+
+}  // namespace
+}  // namespace sw
