@@ -4,6 +4,21 @@
 #include "platform/base/Log.h"
 
 namespace Mirvane {
+namespace {
+
+void RunLauncherHook(const std::function<void()>& hook, const char* what) {
+    if (hook)
+        hook();
+    else
+        sw::log::Warning(std::string("世界管理器尚未接入:") + what);
+}
+
+}  // namespace
+
+LauncherHooks& LauncherHooks::Get() {
+    static LauncherHooks hooks;
+    return hooks;
+}
 
 void GameManager::Init() {
     eventLength_ = EnumCount<EventID>();
@@ -14,6 +29,7 @@ void GameManager::Launcher() {
     // before it): PipelineManager_A, LottoStageManager, PipelineManager, MapManager,
     // UnLockManager, CounterManager, FoodStoreManager, OfficeManager, PrestigeManager,
     // NPCManager, OFFLINEManager, CarManager.
+    RunLauncherHook(LauncherHooks::Get().createPipelineManager, "PipelineManager");
     sw::log::Info("world managers created");
 }
 

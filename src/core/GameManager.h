@@ -1,8 +1,18 @@
 #pragma once
 // Counts the global events and creates the world managers.
+#include <functional>
+
 #include "platform/scene/Singleton.h"
 
 namespace Mirvane {
+
+// World managers that live outside the core join Launcher through these slots, one each, filled
+// in by the part of the game that owns the manager (the core cannot name them). Launcher logs
+// the ones still missing.
+struct LauncherHooks {
+    std::function<void()> createPipelineManager;
+    static LauncherHooks& Get();
+};
 
 class GameManager : public sw::SingletonComponent<GameManager> {
 public:

@@ -1,0 +1,29 @@
+#pragma once
+// The bonus offer a purchase opens when the money is short. The boost panels serve it; until
+// they exist the request is logged as not available and nothing opens.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class BonusPanels {
+public:
+    virtual ~BonusPanels() = default;
+    // Opens UIVIPBONUS at the pop-up level.
+    virtual void OpenVipBonus() = 0;
+};
+
+// The panels serving the current world; set when they start, cleared when they go.
+struct BonusPanelsSlot : sw::Singleton<BonusPanelsSlot> {
+    BonusPanels* served = nullptr;
+};
+
+inline void OpenVipBonusPanel() {
+    if (BonusPanels* panels = BonusPanelsSlot::Instance().served) {
+        panels->OpenVipBonus();
+        return;
+    }
+    sw::log::Warning("UIVIPBONUS面板尚未接入");
+}
+
+}  // namespace Mirvane

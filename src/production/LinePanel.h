@@ -1,0 +1,33 @@
+#pragma once
+// The production-line panel (UIPipeline) the arrows of the production manager switch between
+// lines. The panel serves this seam while it is open; with no panel open there is nothing to
+// re-initialise, which is logged.
+#include <string>
+
+#include "core/Ids.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class LinePanel {
+public:
+    virtual ~LinePanel() = default;
+    // Shows the given line (the panel's InitState).
+    virtual void InitState(PipelineID line) = 0;
+};
+
+// The open panel of the current world; set when it opens, cleared when it closes.
+struct LinePanelSlot : sw::Singleton<LinePanelSlot> {
+    LinePanel* served = nullptr;
+};
+
+inline void ShowLineInPanel(PipelineID line) {
+    if (LinePanel* panel = LinePanelSlot::Instance().served) {
+        panel->InitState(line);
+        return;
+    }
+    sw::log::Info("流水线面板未打开, 不显示" + std::string(EnumName(line)));
+}
+
+}  // namespace Mirvane

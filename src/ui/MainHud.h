@@ -1,0 +1,29 @@
+#pragma once
+// What the production rules tell the main HUD. The HUD serves it once it is open; before that
+// (or in a headless run) the notice is logged instead of shown.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class MainHud {
+public:
+    virtual ~MainHud() = default;
+    // The short notice that an order has finished.
+    virtual void ShowFinishCard() = 0;
+};
+
+// The HUD serving the current world; set when it opens, cleared when it goes.
+struct MainHudSlot : sw::Singleton<MainHudSlot> {
+    MainHud* served = nullptr;
+};
+
+inline void ShowFinishCardNotice() {
+    if (MainHud* hud = MainHudSlot::Instance().served) {
+        hud->ShowFinishCard();
+        return;
+    }
+    sw::log::Info("没有主界面, 订单完成提示不显示");
+}
+
+}  // namespace Mirvane
