@@ -25,16 +25,52 @@ function(sw_library)
 endfunction()
 
 # Components and loaders register themselves by name from static initialisers, which a plain
-# static link would drop when nothing else in their file is referenced: link our libraries whole
-# (and normally too, for their usage requirements and link order).
+# static link would drop when nothing else in their file is referenced: link our libraries, and
+# every library of ours they use, whole (and normally too, for usage requirements and order).
+# Every library of ours that `lib` reaches, itself included (names in `out`, as sw_<name>).
+function(sw_collect_libraries lib out)
+    set(seen ${${out}})
+    if(TARGET ${lib})
+        get_target_property(real ${lib} ALIASED_TARGET)
+        if(real)
+            set(lib ${real})
+        endif()
+    endif()
+    if(NOT lib MATCHES "^sw_" OR NOT TARGET ${lib} OR lib IN_LIST seen)
+        set(${out} ${seen} PARENT_SCOPE)
+        return()
+    endif()
+    get_target_property(type ${lib} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY")
+        set(${out} ${seen} PARENT_SCOPE)
+        return()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    if(deps)
+        foreach(dep ${deps})
+            sw_collect_libraries(${dep} seen)
+        endforeach()
+    endif()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
 function(sw_link_whole TARGET)
+    set(libraries "")
     foreach(dep ${ARGN})
         target_link_libraries(${TARGET} PRIVATE ${dep})
-        if(dep MATCHES "^sw(::|_)")
-            target_link_options(${TARGET} PRIVATE
-                "LINKER:--whole-archive" "$<TARGET_FILE:${dep}>" "LINKER:--no-whole-archive")
-        endif()
+        sw_collect_libraries(${dep} libraries)
     endforeach()
+    if(libraries)
+        set(archives "")
+        foreach(lib ${libraries})
+            list(APPEND archives "$<TARGET_FILE:${lib}>")
+        endforeach()
+        # One SHELL group: CMake de-duplicates repeated link options, which would leave a single
+        # --whole-archive pair around the first library only.
+        list(JOIN archives " " joined)
+        target_link_options(${TARGET} PRIVATE "SHELL:-Wl,--whole-archive ${joined} -Wl,--no-whole-archive")
+    endif()
 endfunction()
 
 function(sw_test)

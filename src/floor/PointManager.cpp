@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 
 namespace Mirvane {
+
+SW_REGISTER_COMPONENT(PointNode);
+SW_REGISTER_COMPONENT(PointManager);
 
 void PointManager::Init() {
     crowdSystem_ = world().AddSystem(sw::FramePhase::Crowd, 0, [this] {
