@@ -8,8 +8,9 @@
 #   sw_bench(NAME <name> SOURCES ... [DEPS ...])
 #       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
 
+# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2.
 set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wno-missing-field-initializers)
+    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict)
 if(SW_WERROR)
     list(APPEND SW_WARNINGS -Werror)
 endif()
@@ -85,7 +86,10 @@ function(sw_test)
     target_link_libraries(test_${ARG_NAME} PRIVATE GTest::gtest GTest::gmock sw_testmain)
     gtest_discover_tests(test_${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR};SW_BINARY_DIR=${PROJECT_BINARY_DIR}")
+        PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # Also as compile definitions: a list in ENVIRONMENT does not survive test discovery.
+    target_compile_definitions(test_${ARG_NAME} PRIVATE SW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        SW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
 
 function(sw_bench)

@@ -1,20 +1,35 @@
 #include "platform/app/Application.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/framework/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
 
 namespace sw {
 namespace {
 std::atomic<bool> gQuitSignal{false};
 extern "C" void OnQuitSignal(int) {
     gQuitSignal.store(true);
+}
+
+std::string ScreenshotName() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "scratchworks-%Y%m%d-%H%M%S.png", &local);
+    return name;
 }
 }  // namespace
 
@@ -30,7 +45,8 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
-Application::Application(AppOptions options) : options_(std::move(options)) {
+Application::Application(AppOptions options)
+    : options_(std::move(options)), created_(std::chrono::steady_clock::now()) {
     saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
     if (options_.seed)
         random::SeedAll(*options_.seed);
@@ -43,30 +59,142 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     }
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    keys_.Reset();
+    world_.reset();  // the renderer frees its device objects while the context still exists
+    window_.reset();
+}
 
 int Application::Run() {
     if (!Resources::Init(options_.dataDir))
         return 1;
     InstallQuitSignals();
+    const bool wantPicture = !options_.screenshot.empty();
+    if ((!options_.headless || wantPicture) && !OpenDisplay()) {
+        if (!options_.headless)
+            return 1;
+        log::Error("no offscreen GL surface here, so no screenshot: " + options_.screenshot);
+    }
+    Input::Instance();  // the Input phase dispatches from the first frame on
+    InstallKeys();
     if (setup_)
         setup_(*this);
-    if (!options_.headless) {
-        // The window arrives with the renderer; until then a windowed launch plays headless.
-        log::Info("no window back end in this build yet: running a headless session");
-        if (!options_.seconds)
-            options_.seconds = 60.0;
-        options_.summary = true;
+    int code = options_.headless ? RunHeadless() : RunWindowed();
+    if (code == 0 && wantPicture && !screenshotWritten_)
+        code = 1;
+    return code;
+}
+
+bool Application::OpenDisplay() {
+    WindowDesc desc;
+    desc.offscreen = options_.headless;
+    std::string error;
+    window_ = Window::Create(desc, &error);
+    if (!window_) {
+        log::Error("cannot open a window: " + error +
+                   (options_.headless ? "" : " (--headless runs without one)"));
+        return false;
     }
-    return RunHeadless();
+    auto backend = CreateGlBackend(&error);
+    if (!backend) {
+        log::Error("cannot draw in this window: " + error);
+        window_.reset();
+        return false;
+    }
+    log::Info("drawing with " + window_->glDescription() + " (" + window_->videoDriver() + ")");
+    Renderer::Instance().SetBackend(std::move(backend));
+    PixelSize d = window_->drawableSize();
+    RenderScene::Instance().SetScreenSize(d.width, d.height);
+    return true;
+}
+
+void Application::InstallKeys() {
+    // F3 and F12 are the developer's: they come before any panel and are never passed on.
+    keys_ = Input::Instance().AddKeyListener(
+        InputLayer::UI,
+        [](const KeyEvent& e) {
+            if (!e.down || e.repeat)
+                return e.key == Key::F3 || e.key == Key::F12;
+            if (e.key == Key::F3) {
+                DebugDraw::Instance().Toggle();
+                return true;
+            }
+            if (e.key == Key::F12) {
+                Renderer::Instance().RequestScreenshot(ScreenshotName());
+                return true;
+            }
+            return false;
+        },
+        -1000);
+}
+
+void Application::RequestFinalScreenshot() {
+    if (options_.screenshot.empty())
+        return;
+    Renderer::Instance().RequestScreenshot(options_.screenshot,
+                                           [this](bool ok) { screenshotWritten_ = ok; });
+}
+
+int Application::RunWindowed() {
+    Renderer& renderer = Renderer::Instance();
+    RenderScene& scene = RenderScene::Instance();
+    Input& input = Input::Instance();
+    FramePacer pacer;
+    const double limit = options_.seconds.value_or(-1);
+    auto wallStart = std::chrono::steady_clock::now();
+    while (!quitRequested_ && !QuitSignalled()) {
+        if (!window_->PumpEvents(&input))
+            break;
+        const RenderSettings& s = renderer.settings();
+        bool synced = s.vsyncCount > 0 && window_->SetSwapInterval(s.vsyncCount);
+        if (s.vsyncCount == 0)
+            window_->SetSwapInterval(0);
+        PixelSize d = window_->drawableSize();
+        scene.SetScreenSize(d.width, d.height);
+        const bool last = limit >= 0 && world_->time().unscaledTime() >= limit;
+        if (last)
+            RequestFinalScreenshot();
+        world_->Frame();
+        window_->SwapBuffers();
+        if (!firstFrameLogged_) {
+            firstFrameLogged_ = true;
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                created_)
+                          .count();
+            log::Info("first frame on screen after " + std::to_string(static_cast<int>(ms)) +
+                      " ms");
+        }
+        if (last)
+            break;
+        // Without working vertical sync, the target frame rate (or the synced rate) paces the loop.
+        if (!synced) {
+            double fps = s.vsyncCount > 0
+                             ? static_cast<double>(window_->refreshRate()) / s.vsyncCount
+                             : static_cast<double>(s.targetFrameRate);
+            pacer.Wait(fps);
+        }
+    }
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (options_.summary)
+        PrintSummary(wall);
+    return 0;
 }
 
 int Application::RunHeadless() {
+    Renderer& renderer = Renderer::Instance();
+    // A headless run draws only the frame it keeps; the others would be thrown away unseen.
+    renderer.SetDrawing(false);
     auto wallStart = std::chrono::steady_clock::now();
     const double limit = options_.seconds.value_or(-1);
     while (!quitRequested_ && !QuitSignalled()) {
         if (limit >= 0 && world_->time().unscaledTime() + kHeadlessStep * 0.5 > limit)
             break;
+        const bool last = limit >= 0 && world_->time().unscaledTime() + kHeadlessStep * 1.5 > limit;
+        if (last && window_) {
+            renderer.SetDrawing(true);
+            RequestFinalScreenshot();
+        }
         if (virtualClock_)
             virtualClock_->Advance(kHeadlessStep);
         if (virtualWall_)
@@ -88,6 +216,8 @@ void Application::PrintSummary(double wallSeconds) const {
     j["wall_seconds"] = wallSeconds;
     j["headless"] = options_.headless;
     j["objects"] = world_->objectCount();
+    if (!options_.screenshot.empty())
+        j["screenshot"] = screenshotWritten_ ? options_.screenshot : "";
     for (const auto& w : summaryWriters_)
         w(j);
     std::printf("%s\n", j.dump().c_str());

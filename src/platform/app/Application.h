@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: builds the world, installs the game into it, then drives frames until the
 // player quits, a signal arrives or the requested game seconds have passed.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -9,9 +10,12 @@
 
 #include "platform/app/Options.h"
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
 namespace sw {
+
+class Window;
 
 class Application {
 public:
@@ -30,6 +34,8 @@ public:
     void RequestQuit() { quitRequested_ = true; }
 
     World& world() { return *world_; }
+    // The window, or null when headless without a picture to take (or when none could open).
+    Window* window() const { return window_.get(); }
     const AppOptions& options() const { return options_; }
     const std::string& saveDir() const { return saveDir_; }
     // Headless runs move these by hand; windowed runs leave them on the system clocks.
@@ -39,17 +45,28 @@ public:
     static constexpr double kHeadlessStep = 1.0 / 60.0;
 
 private:
+    // Opens the window (or the offscreen surface) and installs the GPU renderer.
+    bool OpenDisplay();
+    void InstallKeys();
+    int RunWindowed();
     int RunHeadless();
     void PrintSummary(double wallSeconds) const;
+    void RequestFinalScreenshot();
 
     AppOptions options_;
     std::string saveDir_;
+    std::chrono::steady_clock::time_point created_;
+    // Declared before the world so the GL context outlives the renderer's device objects.
+    std::unique_ptr<Window> window_;
     std::unique_ptr<World> world_;
     std::shared_ptr<VirtualClock> virtualClock_;
     std::shared_ptr<VirtualWallClock> virtualWall_;
     Setup setup_;
     std::vector<SummaryWriter> summaryWriters_;
+    InputSubscription keys_;
     bool quitRequested_ = false;
+    bool screenshotWritten_ = false;
+    bool firstFrameLogged_ = false;
 };
 
 // True once SIGINT or SIGTERM arrived; the loop ends cleanly at the next frame.

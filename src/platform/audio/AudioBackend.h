@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sw {
 
@@ -32,5 +33,9 @@ public:
 
 // Logs once that there is no sound, then plays silently.
 std::unique_ptr<AudioBackend> MakeNullAudio();
+// The same, with why there is no sound in its one log line.
+std::unique_ptr<AudioBackend> MakeNullAudio(std::string_view reason);
+// The sound card through SDL2_mixer when there is one, else the null back end.
+std::unique_ptr<AudioBackend> MakeAudio();
 
 }  // namespace sw

@@ -8,7 +8,12 @@ namespace {
 
 class NullAudio final : public AudioBackend {
 public:
-    NullAudio() { log::Info("no sound device: the game runs silent"); }
+    explicit NullAudio(std::string_view reason) {
+        if (reason.empty())
+            log::Info("no sound device: the game runs silent");
+        else
+            log::Info("no sound device (" + std::string(reason) + "): the game runs silent");
+    }
     void PlayMusic(const std::string& name, bool, std::function<void()>) override {
         music_ = name;
         playing_ = true;
@@ -42,7 +47,11 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> MakeNullAudio() {
-    return std::make_unique<NullAudio>();
+    return std::make_unique<NullAudio>(std::string_view{});
+}
+
+std::unique_ptr<AudioBackend> MakeNullAudio(std::string_view reason) {
+    return std::make_unique<NullAudio>(reason);
 }
 
 }  // namespace sw
