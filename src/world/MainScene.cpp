@@ -1,0 +1,25 @@
+#include "world/MainScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Log.h"
+#include "platform/framework/Resources.h"
+#include "platform/prefab/Prefabs.h"
+
+namespace Mirvane {
+
+sw::GameObject* LoadMainScene() {
+    auto text = sw::Resources::LoadText(kMainScene);
+    if (!text) {
+        sw::log::Error(std::string("找不到场景 ") + kMainScene);
+        return nullptr;
+    }
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        sw::log::Error(std::string(kMainScene) + " is not valid JSON");
+        return nullptr;
+    }
+    return sw::Prefabs::Build(json, nullptr, kMainScene);
+}
+
+}  // namespace Mirvane

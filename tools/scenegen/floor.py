@@ -1,0 +1,204 @@
+"""The sales floor: walls, counters and shelves, food stores, cashier desks, the prize desk and
+the office."""
+import json
+import os
+
+from common import layer
+from layout import *
+from shapes import node, part, rbox, nav_surface, nav_obstacle
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "..", "assets", "JsonData")
+
+
+def card_colors():
+    cards = json.load(open(os.path.join(DATA, "Scratchcard.json"), encoding="utf-8"))
+    return {int(c["ID"].split("_")[1]): c["OutDyeColor"] for c in cards}
+
+
+def counter_kinds():
+    rows = json.load(open(os.path.join(DATA, "Counter.json"), encoding="utf-8"))
+    return [r["ScratchersTypes"] for r in rows]
+
+
+def hall():
+    x0, z0, x1, z1 = SALES
+    w, d = x1 - x0, z1 - z0
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    tiles = []
+    for i in range(int(w // 4)):
+        for j in range(int(d // 4)):
+            if (i + j) % 2:
+                tiles.append(part("Tile_%d_%d" % (i, j), "Plane",
+                                  [x0 + 2 + 4 * i, 0.23, z0 + 2 + 4 * j], [4, 0, 4], TILE_B))
+    door_lo, door_hi = DOOR_Z
+    walls = [
+        # The walls nearest the camera are cut low, so the rooms read like a diorama.
+        wall("WallS", [cx, z0 - 0.4], [w + 1.6, 0.8], LOW_WALL),
+        wall("WallW_S", [x0 - 0.4, (z0 + door_lo) / 2], [0.8, door_lo - z0], LOW_WALL),
+        wall("WallW_N", [x0 - 0.4, (door_hi + FACTORY[3]) / 2], [0.8, FACTORY[3] - door_hi],
+             LOW_WALL),
+    ]
+    return node("SalesHall", children=[
+        rbox("Base", [cx + 3, 0.08, cz + 11], [w + 10, 0.16, d + 28], GRASS_DARK, 0.1),
+        rbox("Floor", [cx, 0.12, cz], [w, 0.2, d], TILE_A, 0.05),
+        node("Tiles", children=tiles),
+        rbox("DoorMat", [1.2, 0.23, (door_lo + door_hi) / 2], [2.2, 0.04, 3.6], LOTTO_RED, 0.05),
+        rbox("Awning", [-0.9, 3.4, (door_lo + door_hi) / 2], [1.8, 0.3, 5.0], TRIM, 0.12),
+    ] + walls)
+
+
+def wall(name, c, size, height=3.0):
+    return node(name, pos=[c[0], 0, c[1]], children=[
+        rbox("Body", [0, height / 2, 0], [size[0], height, size[1]], WALL, 0.12),
+        rbox("Trim", [0, height + 0.15, 0], [size[0] + 0.2, 0.3, size[1] + 0.2], TRIM, 0.1)])
+
+
+def shelf(c, kinds, colors):
+    """The shelf behind counter c: per level k the stacks of slots A.. up to level k."""
+    z = COUNTER_Z[c]
+    levels = []
+    for k in range(5):
+        slots = []
+        for s in range(k + 1):
+            color = colors[kinds[s]]
+            sz = -2.4 + s * 1.2
+            stacks = [rbox("Stack_%d" % h, [0, 1.0 + 0.75 * h, 0], [0.9, 0.5, 0.9], color, 0.08,
+                           static=False, active=False) for h in range(3)]
+            slots.append(node("ABCDE"[s], pos=[0, 0, sz], children=stacks))
+        levels.append(node("ShelfLv_%d" % k, children=slots, active=(k == 0)))
+    return node("Shelf", pos=[SHELF_X, 0, z], children=[
+        rbox("Frame", [0, 1.5, 0], [1.4, 3.0, 6.4], WOOD, 0.12),
+        rbox("Back", [0.55, 1.6, 0], [0.3, 3.2, 6.6], "#A86F45", 0.1),
+        node("Boards", children=[
+            rbox("Board_%d" % k, [-0.15, 0.75 + 0.75 * k, 0], [1.5, 0.12, 6.5], "#E0B084", 0.04)
+            for k in range(3)]),
+        rbox("Sign", [0, 3.4, 0], [0.3, 0.7, 3.0], LOTTO_RED, 0.12),
+        node("Levels", children=levels),
+        node("UnLack", pos=[-1.2, 4.6, 0], active=False, children=[
+            part("Bubble", "Sphere", [0, 0, 0], [1.2, 1.2, 1.2], LOTTO_RED, static=False),
+            rbox("Bang", [0, 0.12, 0], [0.2, 0.55, 0.2], WALL, 0.08, static=False),
+            part("Dot", "Sphere", [0, -0.32, 0], [0.22, 0.22, 0.22], WALL, static=False)])])
+
+
+def counter(c, kinds, colors):
+    z = COUNTER_Z[c]
+    levels = []
+    for k in range(5):
+        w = 5.0 + 0.25 * k
+        kids = [rbox("Desk", [0, 0.7, 0], [2.4, 1.2, w], WOOD, 0.15),
+                rbox("Top", [0, 1.38, 0], [2.7, 0.18, w + 0.3], LOTTO_RED, 0.08),
+                rbox("Sign", [0.6, 2.4, 0], [0.2, 0.9, 2.2], GOLD, 0.12)]
+        for s in range(k + 1):
+            kids.append(rbox("Cards_%d" % s, [-0.3, 1.6, -w / 2 + 0.8 + s * (w - 1.6) / 4],
+                             [0.9, 0.25, 0.7], colors[kinds[s]], 0.05))
+        if k >= 3:
+            kids.append(part("Star", "Sphere", [0.6, 3.2, 0], [0.6, 0.6, 0.6], GOLD))
+        levels.append(node("Lv_%d" % k, children=kids, active=(k == 0)))
+    return node("CounterStand_%d" % (c + 1), pos=[COUNTER_X, 0, z], children=[
+        rbox("Plate", [1.5, 0.25, 0], [8.5, 0.1, 7.6], "#E0CBA8", 0.1),
+        node("Levels", children=levels),
+        node("Box", pos=[4.2, 0, 2.6], children=[
+            rbox("Carton", [0, 0.45, 0], [0.9, 0.9, 0.9], "#D7A86E", 0.08)]),
+        shelf_nav(c),
+        layer("Counter_%d" % (c + 1), "架子区", c + 1, [2.5, 1.5, 0], [9, 3, 7.8])])
+
+
+def shelf_nav(c):
+    return node("Nav", children=[nav_obstacle("Desk", (0, 0), (2.8, 5.6)),
+                                 nav_obstacle("Shelf", (SHELF_X - COUNTER_X, 0), (1.6, 6.6))])
+
+
+def counters():
+    colors, kinds = card_colors(), counter_kinds()
+    return node("Counters", children=[counter(c, kinds[c], colors) for c in range(COUNTERS)]
+                + [node("Shelves", children=[shelf(c, kinds[c], colors)
+                                             for c in range(COUNTERS)])])
+
+
+def food_store(i):
+    color = FOOD_COLORS[i]
+    goods = []
+    for g in range(5):
+        goods.append(node("Goods_%d" % g, active=(g == 0), children=[
+            rbox("Pack_%d" % p, [-1.2 + 0.8 * p, 1.35 + 0.55 * (g // 2), 0.3 - 0.5 * (g % 2)],
+                 [0.6, 0.45, 0.4], color if p % 2 else WALL, 0.1)
+            for p in range(4)]))
+    return node(FOOD_AREAS[i], pos=[FOOD_X[i], 0, FOOD_Z], children=[
+        rbox("Plate", [0, 0.24, 0.5], [4.0, 0.1, 4.4], "#E6D2B0", 0.1),
+        rbox("Stall", [0, 0.6, 0], [3.6, 1.0, 1.6], color, 0.18),
+        rbox("Crate", [0, 0.5, -1.2], [3.4, 0.8, 0.8], WALL, 0.12),
+        part("Pole", "Cylinder", [-1.5, 1.6, -1.2], [0.15, 2.4, 0.15], WALL),
+        part("Sign", "Cylinder", [-1.5, 2.9, -1.2], [1.2, 0.2, 1.2], color, rot=[90, 45, 0]),
+        part("SignDot", "Sphere", [-1.5, 2.9, -1.2], [0.5, 0.5, 0.5], WALL),
+        node("FoodShelf", children=goods),
+        nav_obstacle("Nav", (0, -0.2), (3.8, 2.2)),
+        layer("Food_%d" % (i + 1), "食品区", i + 1, [0, 1.5, 0.5], [4, 3, 4.4])])
+
+
+def food_stores():
+    return node("FoodStores", children=[food_store(i) for i in range(7)])
+
+
+def cashiers():
+    desks = []
+    for d in range(CASHIER_DESKS):
+        desks.append(node("Cashier_%d" % (d + 1), pos=[CASHIER_X, 0, CASHIER_Z[d]], children=[
+            rbox("Desk", [0, 0.6, 0], [2.6, 1.1, 1.6], WALL, 0.15),
+            rbox("Top", [0, 1.2, 0], [2.8, 0.12, 1.8], TRIM, 0.06),
+            rbox("Register", [-0.4, 1.55, 0], [0.8, 0.6, 0.9], "#455A64", 0.1),
+            rbox("Screen", [-0.4, 2.0, 0], [0.15, 0.5, 0.7], "#80DEEA", 0.05),
+            part("Lamp", "Sphere", [0.8, 1.5, 0.4], [0.4, 0.4, 0.4], GOLD),
+            nav_obstacle("Nav", (0, 0), (2.8, 1.8)),
+            layer("CashierDesk_%d" % (d + 1), "柜台区", d + 1, [0, 1.2, 0], [3, 2.4, 2])]))
+    return node("Cashiers", children=desks)
+
+
+def prize_desk():
+    x, z = PRIZE
+    return node("PrizeDesk", pos=[x, 0, z], children=[
+        rbox("Plate", [0, 0.24, 0], [6.4, 0.1, 4.6], "#FFE082", 0.12),
+        rbox("Desk", [0, 0.7, 0], [5.0, 1.2, 1.6], GOLD, 0.18),
+        rbox("Top", [0, 1.35, 0], [5.2, 0.14, 1.8], LOTTO_RED, 0.06),
+        rbox("Banner", [0, 3.0, 1.0], [4.2, 1.1, 0.2], LOTTO_RED, 0.12),
+        part("Trophy", "Cylinder", [1.6, 1.9, 0], [0.5, 0.9, 0.5], GOLD),
+        part("TrophyCup", "Sphere", [1.6, 2.5, 0], [0.8, 0.6, 0.8], GOLD),
+        nav_obstacle("Nav", (0, 0), (5.2, 1.8)),
+        layer("PrizeDesk", "中奖台", 1, [0, 1.5, 0], [6.4, 3, 4.6])])
+
+
+def office():
+    x0, z0, x1, z1 = OFFICE
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    lo, hi = OFFICE_DOOR_Z
+    door = node("OfficeDoor", pos=[x0, 0, lo], tag="Door", children=[
+        rbox("Panel", [0, 1.3, (hi - lo) / 2], [0.25, 2.6, hi - lo], "#8D6E63", 0.08,
+             static=False),
+        part("Knob", "Sphere", [-0.2, 1.3, hi - lo - 0.4], [0.2, 0.2, 0.2], GOLD, static=False),
+        node("Sensor", pos=[0, 1, (hi - lo) / 2], tag="Door",
+             comps=[{"type": "BoxCollider", "size": [3, 2, 3.2], "isTrigger": True}])])
+    return node("OfficeRoom", children=[
+        rbox("Floor", [cx, 0.12, cz], [x1 - x0, 0.2, z1 - z0], "#D1C4E9", 0.05),
+        wall("WallE", [x1 + 0.4, cz], [0.8, z1 - z0 + 1.6]),
+        wall("WallN", [cx, z1 + 0.4], [x1 - x0, 0.8]),
+        wall("WallS", [cx, z0 - 0.4], [x1 - x0, 0.8], LOW_WALL),
+        wall("WallW_S", [x0, (z0 + lo) / 2], [0.5, lo - z0]),
+        wall("WallW_N", [x0, (hi + z1) / 2], [0.5, z1 - hi]),
+        rbox("Desk", [58, 0.6, -3.5], [3.2, 1.1, 1.6], "#7E57C2", 0.15),
+        rbox("Monitor", [58, 1.6, -3.9], [1.2, 0.8, 0.15], "#37474F", 0.06),
+        rbox("Sofa", [58.5, 0.5, 5.5], [4.0, 1.0, 1.4], "#FF8A65", 0.3),
+        rbox("Rug", [56, 0.23, 1], [5, 0.03, 4], "#B39DDB", 0.05),
+        part("Plant", "Sphere", [61, 1.0, -6.5], [1.3, 1.5, 1.3], TREE_A),
+        nav_obstacle("NavWallS", (x0, (z0 + lo) / 2), (0.6, lo - z0)),
+        nav_obstacle("NavWallN", (x0, (hi + z1) / 2), (0.6, z1 - hi)),
+        nav_obstacle("NavDesk", (58, -3.5), (3.4, 1.8)),
+        nav_obstacle("NavSofa", (58.5, 5.8), (4.2, 1.2)),
+        door,
+        layer("Office", "办公室", 1, [cx, 1.5, cz], [x1 - x0, 3, z1 - z0])])
+
+
+def sales_floor():
+    x0, z0, x1, z1 = SALES
+    return node("SalesFloor", children=[
+        nav_surface("NavFloor", 0, ((x0 + x1) / 2, (z0 + z1) / 2), (x1 - x0, z1 - z0)),
+        hall(), counters(), food_stores(), cashiers(), prize_desk(), office()])

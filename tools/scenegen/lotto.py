@@ -1,0 +1,83 @@
+"""The lotto stage (with its ball machine) and the plot it rises from."""
+from common import layer
+from layout import *
+from shapes import node, part, rbox, nav_obstacle
+
+BALL_COLORS = ["#E53935", "#FFCA28", "#42A5F5", "#66BB6A", "#AB47BC", "#FF7043", "#26C6DA",
+               "#EC407A", "#FFEE58", "#8D6E63"]
+
+
+def ball_machine():
+    balls = []
+    for i, color in enumerate(BALL_COLORS):
+        a = i * 2.39996
+        r = 0.35 + 0.45 * ((i * 7) % 10) / 10
+        import math
+        balls.append(node("Ball_%d" % i, layer=13,
+                          pos=[r * math.cos(a), 0.5 + 0.3 * (i % 3), r * math.sin(a)], comps=[
+            {"type": "MeshRenderer", "mesh": "Sphere", "size": [0.4, 0.4, 0.4], "color": color},
+            {"type": "SphereCollider", "radius": 0.2, "restitution": 0.6},
+            {"type": "RigidBody", "mass": 0.1, "isKinematic": True}]))
+    # The bowl that keeps the balls in while the blower runs.
+    bowl = [node("Floor", layer=13, pos=[0, 0.1, 0],
+                 comps=[{"type": "BoxCollider", "size": [2.2, 0.2, 2.2]}])]
+    for k, (x, z, sx, sz) in enumerate([(1.1, 0, 0.2, 2.2), (-1.1, 0, 0.2, 2.2),
+                                         (0, 1.1, 2.2, 0.2), (0, -1.1, 2.2, 0.2)]):
+        bowl.append(node("Side_%d" % k, layer=13, pos=[x, 1.2, z],
+                         comps=[{"type": "BoxCollider", "size": [sx, 2.4, sz]}]))
+    bowl.append(node("Lid", layer=13, pos=[0, 2.5, 0],
+                     comps=[{"type": "BoxCollider", "size": [2.2, 0.2, 2.2]}]))
+    paths = [node("Path_%d" % k, pos=p) for k, p in enumerate(
+        [[0, 2.6, 0], [1.4, 2.9, 0], [2.4, 2.2, 0], [3.0, 1.4, 0.6]])]
+    return node("BallMachine", pos=[0, 1.4, 0.5], children=[
+        part("Stand", "Cylinder", [0, 0.3, 0], [2.6, 0.6, 2.6], LOTTO_GOLD),
+        node("Dome", children=[{"name": "Glass", "position": [0, 1.3, 0], "components": [
+            {"type": "MeshRenderer", "mesh": "Sphere", "size": [2.6, 2.6, 2.6],
+             "color": "#E1F5FE66", "castShadows": False}]}]),
+        rbox("Chute", [2.2, 1.2, 0.4], [2.0, 0.3, 0.5], LOTTO_GOLD, 0.1),
+        node("Balls", children=balls), node("Bowl", children=bowl),
+        node("Paths", children=paths),
+        node("WindTool", pos=[0, 0.4, 0], children=[
+            part("Blower", "Cylinder", [0, 0, 0], [0.8, 0.3, 0.8], ORANGE)],
+             comps=[{"type": "BoxCollider", "size": [2, 2.2, 2], "center": [0, 1.0, 0],
+                     "isTrigger": True}])])
+
+
+def stage():
+    bulbs = []
+    for k in range(12):
+        import math
+        a = k * math.pi * 2 / 12
+        bulbs.append(part("Bulb_%d" % k, "Sphere", [5.2 * math.cos(a), 1.05, 5.2 * math.sin(a)],
+                          [0.35, 0.35, 0.35], "#FFF59D"))
+    return node("LottoStage", pos=[LOTTO[0], 0, LOTTO[1]], children=[
+        part("Base", "Cylinder", [0, 0.45, 0], [11.5, 0.7, 11.5], PURPLE),
+        part("Rim", "Cylinder", [0, 0.85, 0], [11.8, 0.14, 11.8], LOTTO_GOLD),
+        part("Top", "Cylinder", [0, 0.95, 0], [10.6, 0.08, 10.6], "#9575CD"),
+        node("Bulbs", children=bulbs),
+        rbox("Screen", [0, 3.2, 4.6], [6, 3.2, 0.4], "#311B92", 0.2, children=[
+            rbox("Face", [0, 0, -0.22], [5.2, 2.5, 0.05], "#4FC3F7", 0.05)]),
+        rbox("Sign", [0, 5.2, 4.6], [4.4, 0.9, 0.5], LOTTO_GOLD, 0.2),
+        node("LottoReward", pos=[0, 6.6, 0], active=False, children=[
+            part("Star", "Sphere", [0, 0, 0], [1.2, 1.2, 0.4], LOTTO_GOLD, static=False)]),
+        ball_machine(),
+        nav_obstacle("Nav", (0, 0), (11, 11)),
+        layer("LottoStage", "乐透台", 1, [0, 1.5, 0], [11.5, 3, 11.5])])
+
+
+def placeholder():
+    posts = []
+    for k, (x, z) in enumerate([(-5, -5), (5, -5), (5, 5), (-5, 5)]):
+        posts.append(part("Post_%d" % k, "Cylinder", [x, 0.6, z], [0.4, 1.2, 0.4], ORANGE))
+    return node("LottoUnlock", pos=[LOTTO[0], 0, LOTTO[1]], active=False, children=posts + [
+        rbox("Plot", [0, 0.25, 0], [10, 0.1, 10], "#D7CCC8", 0.1),
+        rbox("RopeN", [0, 1.0, 5], [10, 0.15, 0.15], LOTTO_RED, 0.07),
+        rbox("RopeS", [0, 1.0, -5], [10, 0.15, 0.15], LOTTO_RED, 0.07),
+        rbox("RopeE", [5, 1.0, 0], [0.15, 0.15, 10], LOTTO_RED, 0.07),
+        rbox("RopeW", [-5, 1.0, 0], [0.15, 0.15, 10], LOTTO_RED, 0.07),
+        rbox("Sign", [0, 1.8, 0], [2.4, 1.6, 0.3], PURPLE, 0.2),
+        nav_obstacle("Nav", (0, 0), (10, 10))])
+
+
+def lotto():
+    return node("Lotto", children=[placeholder(), node("LottoHolder", children=[stage()])])
