@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/prefs/PrefStore.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Child {
+    pid_t pid = 0;
+    int output = -1;  // the child's stdout and stderr, merged
+};
+
+Child Spawn(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> argv;
+    std::string binary = SW_GAME_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Child c;
+    EXPECT_EQ(posix_spawn(&c.pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    c.output = pipeFds[0];
+    return c;
+}
+
+// Reads the child's output until `marker` shows up, the child ends, or a minute passes without
+// a word from it (then the child is killed, so a hung game fails the test instead of CI).
+std::string ReadUntil(const Child& c, const std::string& marker) {
+    std::string seen;
+    char buffer[4096];
+    for (;;) {
+        pollfd pfd{c.output, POLLIN, 0};
+        if (poll(&pfd, 1, 60000) <= 0) {
+            kill(c.pid, SIGKILL);
+            break;
+        }
+        ssize_t n = read(c.output, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        seen.append(buffer, static_cast<size_t>(n));
+        if (!marker.empty() && seen.find(marker) != std::string::npos)
+            break;
+    }
+    return seen;
+}
+
+int Wait(const Child& c) {
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    close(c.output);
+    return status;
+}
+
+fs::path TempDir(const std::string& tag) {
+    fs::path d = fs::temp_directory_path() / ("sw-exe-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    return d;
+}
+
+TEST(Executable, BadOptionsExitTwoWithAOneLineMessage) {
+    for (const char* bad : {"--bogus", "--seconds=abc"}) {
+        Child c = Spawn({bad});
+        std::string out = ReadUntil(c, "");
+        int status = Wait(c);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << bad;
+        EXPECT_NE(out.find(std::string(bad).substr(0, 9)), std::string::npos) << out;
+    }
+}
+
+TEST(Executable, AHeadlessRunStartsTheGameAndSummarisesTenMinutes) {
+    fs::path save = TempDir("summary");
+    Child c = Spawn({"--headless", "--seconds", "600", "--summary", "--save-dir", save.string(),
+                     "--data-dir", SW_ASSETS_DIR});
+    std::string out = ReadUntil(c, "");
+    int status = Wait(c);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("最终设备评级:"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"frames\":36000"), std::string::npos) << out;
+    fs::remove_all(save);
+}
+
+TEST(Executable, ASaveKilledMidRunOpensClean) {
+    fs::path save = TempDir("kill");
+    for (int round = 0; round < 3; ++round) {
+        Child c = Spawn({"--headless", "--seconds", "100000", "--save-dir", save.string(),
+                         "--data-dir", SW_ASSETS_DIR});
+        std::string out = ReadUntil(c, "world managers created");
+        ASSERT_NE(out.find("world managers created"), std::string::npos) << out;
+        kill(c.pid, SIGKILL);
+        int status = Wait(c);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        sw::LogCapture log;
+        auto store = sw::PrefStore::Open(save);
+        EXPECT_NE(store->openReport().status, sw::PrefStore::OpenStatus::Recovered) << round;
+        EXPECT_NE(store->openReport().status, sw::PrefStore::OpenStatus::Unsaved) << round;
+        EXPECT_EQ(log.Count(sw::LogLevel::Error), 0u) << round;
+    }
+    fs::remove_all(save);
+}
+
+TEST(Executable, TerminatingTheGameWritesItsSaveFirst) {
+    fs::path save = TempDir("term");
+    Child c = Spawn({"--headless", "--seconds", "100000", "--save-dir", save.string(), "--data-dir",
+                     SW_ASSETS_DIR});
+    std::string out = ReadUntil(c, "world managers created");
+    ASSERT_NE(out.find("world managers created"), std::string::npos) << out;
+    kill(c.pid, SIGTERM);
+    int status = Wait(c);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto store = sw::PrefStore::Open(save);
+    // The start-up resets of a first launch were written before the game closed.
+    EXPECT_TRUE(store->HasKey("UnlockResearch"));
+    EXPECT_TRUE(store->HasKey("OfficeBegin"));
+    fs::remove_all(save);
+}
+
+}  // namespace
