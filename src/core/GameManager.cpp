@@ -29,6 +29,7 @@ void GameManager::Launcher() {
     // before it): PipelineManager_A, LottoStageManager, PipelineManager, MapManager,
     // UnLockManager, CounterManager, FoodStoreManager, OfficeManager, PrestigeManager,
     // NPCManager, OFFLINEManager, CarManager.
+    RunLauncherHook(LauncherHooks::Get().createLineAnimation, "PipelineManager_A");
     RunLauncherHook(LauncherHooks::Get().createPipelineManager, "PipelineManager");
     sw::log::Info("world managers created");
 }

@@ -10,6 +10,7 @@ namespace Mirvane {
 // in by the part of the game that owns the manager (the core cannot name them). Launcher logs
 // the ones still missing.
 struct LauncherHooks {
+    std::function<void()> createLineAnimation;  // PipelineManager_A, the factory floor
     std::function<void()> createPipelineManager;
     static LauncherHooks& Get();
 };
