@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Spectrum.h"
+#include "FrequencyContent.h"
 #include "platform/framework/Resources.h"
 
 namespace {

@@ -1,0 +1,77 @@
+#pragma once
+// Glyphs for the interface: WenQuanYi Micro Hei for Latin and CJK, Noto Color Emoji for emoji,
+// rendered by SDL2_ttf into shared atlas pages on first use and kept for the process. Text
+// is rasterised at the pixel size it is shown at, so it stays crisp at any window size.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Canvas2D.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Singleton.h"
+
+namespace sw {
+
+struct Glyph {
+    int page = 0;
+    Rect source;        // pixels in the page, top-left origin
+    float scale = 1;    // emoji are drawn scaled from their fixed bitmap size
+    float advance = 0;  // pixels at the requested size
+    bool colored = false;
+    bool empty = true;  // nothing to draw (spaces)
+};
+
+struct FontMetrics {
+    float lineHeight = 0;  // pixels from one baseline to the next
+    float ascent = 0;
+};
+
+class FontLibrary : public Singleton<FontLibrary> {
+public:
+    static constexpr int kPageSize = 1024;
+    ~FontLibrary() override;
+
+    // False when the main font cannot be opened (nothing can be drawn then).
+    bool ok() const { return ok_; }
+    // The glyph for a codepoint at a whole pixel size; null when no font has it.
+    const Glyph* GetGlyph(uint32_t codepoint, int pixelSize);
+    FontMetrics Metrics(int pixelSize);
+    // The page's texture, uploaded again when glyphs were added since the last call.
+    const Texture* PageTexture(int page);
+    // The canvas holds texture pointers until the frame is drawn: replaced page textures are
+    // kept until the next frame starts recording.
+    void BeginFrame() { retired_.clear(); }
+    const Image& PageImage(int page) const { return pages_[static_cast<size_t>(page)].image; }
+
+    static bool IsEmoji(uint32_t codepoint);
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<FontLibrary>;
+    FontLibrary();
+
+    struct FontHandle;
+    struct Page {
+        Image image{kPageSize, kPageSize};
+        std::shared_ptr<Texture> texture;
+        bool dirty = true;
+        int penX = 1, penY = 1, rowHeight = 0;
+    };
+    FontHandle* MainFont(int pixelSize);
+    bool Pack(int w, int h, int& page, int& x, int& y);
+    const Glyph* Rasterise(uint32_t codepoint, int pixelSize);
+
+    bool ok_ = false;
+    std::string mainPath_, emojiPath_;
+    std::map<int, std::unique_ptr<FontHandle>> mainFonts_;
+    std::unique_ptr<FontHandle> emojiFont_;
+    std::map<uint64_t, Glyph> glyphs_;  // (size << 32 | codepoint); emoji under size 0
+    std::vector<Page> pages_;
+    std::vector<std::shared_ptr<Texture>> retired_;
+};
+
+}  // namespace sw
