@@ -2,6 +2,7 @@
 
 #include "core/AtlasManager.h"
 #include "core/FlagNodes.h"
+#include "core/UiBindings.h"
 #include "core/UserData.h"
 #include "platform/base/Log.h"
 
@@ -29,6 +30,7 @@ StartupHooks& StartupHooks::Get() {
 void GameEntry::Awake() {
     targetFrameRate_ = kTargetFrameRate;
     RegisterFlagNodes();
+    InstallUiBindings();
     sw::log::Info("启动: 核心服务");
     StartupHooks& hooks = StartupHooks::Get();
     GetUtil();
