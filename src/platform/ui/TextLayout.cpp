@@ -148,7 +148,10 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, const
         return w;
     };
     size_t lineStart = 0;
-    std::optional<size_t> lastBreak;
+    // Where the line may break; kNoBreak when it may not yet (a plain value: GCC 12 warns about
+    // an optional here at -O2).
+    constexpr size_t kNoBreak = static_cast<size_t>(-1);
+    size_t lastBreak = kNoBreak;
     float width = 0;
     for (size_t k = 0; k < runs.size(); ++k) {
         uint32_t cp = runs[k].codepoint;
@@ -156,13 +159,13 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, const
             lines.push_back({lineStart, k, widthOf(lineStart, k)});
             lineStart = k + 1;
             width = 0;
-            lastBreak.reset();
+            lastBreak = kNoBreak;
             continue;
         }
         if (IsCjk(cp) && k > lineStart)
             lastBreak = k;
         if (style.wrap && k > lineStart && cp != ' ' && width + advances[k] > box.width + 0.5f) {
-            size_t end = lastBreak && *lastBreak > lineStart ? *lastBreak : k;
+            size_t end = lastBreak != kNoBreak && lastBreak > lineStart ? lastBreak : k;
             lines.push_back({lineStart, end, widthOf(lineStart, end)});
             lineStart = end;
             while (lineStart < k && runs[lineStart].codepoint == ' ')
@@ -170,7 +173,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, const
             width = 0;
             for (size_t j = lineStart; j < k; ++j)
                 width += advances[j];
-            lastBreak.reset();
+            lastBreak = kNoBreak;
         }
         width += advances[k];
         if (cp == ' ' || IsCjk(cp))
