@@ -92,6 +92,10 @@ private:
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
     std::vector<Handle<Collider>> overlapping_;
+    // A still trigger's overlaps with still (static) colliders, valid while nothing static has
+    // moved since staticEpochSeen_: only moving bodies then need testing each step.
+    std::vector<Handle<Collider>> staticOverlaps_;
+    uint64_t staticEpochSeen_ = ~uint64_t{0};
 };
 
 class BoxCollider : public Collider {

@@ -17,9 +17,17 @@ namespace {
 // Every collider touching a trigger, other than the trigger's own object's.
 class Overlaps final : public btCollisionWorld::ContactResultCallback {
 public:
-    Overlaps(const Collider& trigger, int group, int mask) : trigger_(trigger) {
+    Overlaps(const Collider& trigger, int group, int mask, bool movingOnly)
+        : trigger_(trigger), movingOnly_(movingOnly) {
         m_collisionFilterGroup = group;
         m_collisionFilterMask = mask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy))
+            return false;
+        return !movingOnly_ ||
+               !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticObject();
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -42,6 +50,7 @@ public:
 
 private:
     const Collider& trigger_;
+    bool movingOnly_;
 };
 
 class NearestRay final : public btCollisionWorld::ClosestRayResultCallback {
@@ -78,11 +87,29 @@ void PhysicsWorld::UpdateTriggers() {
         if (!trigger->isTrigger_)
             continue;
         const int layer = std::clamp(trigger->layer(), 0, kPhysicsLayerCount - 1);
+        // A still trigger among still colliders keeps what it found last time; only moving
+        // bodies are tested again (the narrow phase against static shapes is the costly part).
+        const bool stillTrigger = trigger->object_->isStaticObject();
+        const bool reuseStatic = stillTrigger && trigger->staticEpochSeen_ == staticEpoch_;
         Overlaps overlaps(*trigger, static_cast<int>(LayerBit(layer)),
-                          static_cast<int>(layerMasks_[static_cast<size_t>(layer)]));
+                          static_cast<int>(layerMasks_[static_cast<size_t>(layer)]), reuseStatic);
         bullet_->world.contactTest(trigger->object_.get(), overlaps);
 
-        std::vector<Handle<Collider>> now(overlaps.found.begin(), overlaps.found.end());
+        std::vector<Handle<Collider>> now;
+        if (reuseStatic) {
+            for (const Handle<Collider>& s : trigger->staticOverlaps_)
+                if (s)
+                    now.push_back(s);
+        } else if (stillTrigger) {
+            trigger->staticOverlaps_.clear();
+            for (Collider* c : overlaps.found)
+                if (c->object_->isStaticObject())
+                    trigger->staticOverlaps_.emplace_back(c);
+            trigger->staticEpochSeen_ = staticEpoch_;
+        }
+        for (Collider* c : overlaps.found)
+            if (!reuseStatic || !c->object_->isStaticObject())
+                now.emplace_back(c);
         for (const Handle<Collider>& before : trigger->overlapping_)
             if (before && std::find(now.begin(), now.end(), before) == now.end())
                 events.push_back({trigger, before, false});

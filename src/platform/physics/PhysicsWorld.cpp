@@ -85,6 +85,7 @@ void PhysicsWorld::ApplyLayerMatrix() {
 // Colliders joining and leaving ---------------------------------------------------------------
 
 void PhysicsWorld::Add(Collider& collider) {
+    ++staticEpoch_;
     CreateObject(collider);
     collider.inWorld_ = true;
     colliders_.push_back(&collider);
@@ -93,6 +94,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     if (!collider.inWorld_)
         return;
+    ++staticEpoch_;
     // Triggers that held it see it leave at the next step (it may be recycled, not destroyed).
     for (Collider* trigger : colliders_) {
         if (trigger == &collider || !trigger->isTrigger_)
@@ -221,12 +223,15 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncIn(Collider& collider) {
     Transform& t = collider.transform();
     if (collider.layer() != collider.syncedLayer_) {
+        ++staticEpoch_;
         Rebuild(collider);
         return;
     }
     if (t.version() == collider.syncedVersion_)
         return;
     btCollisionObject& object = *collider.object_;
+    if (object.isStaticObject())
+        ++staticEpoch_;
     const Vector3 scale = collider.ShapeScale(t.lossyScale());
     if (!SameScale(scale, collider.syncedScale_)) {
         Rebuild(collider);  // inertia and bounds change with the size

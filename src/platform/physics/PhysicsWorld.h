@@ -87,6 +87,7 @@ private:
     Vector3 gravity_{0, -9.81f, 0};
     std::array<LayerMask, kPhysicsLayerCount> layerMasks_;
     std::vector<Collider*> colliders_;  // in the physics world
+    uint64_t staticEpoch_ = 0;          // bumped whenever a static collider joins, leaves or moves
 };
 
 }  // namespace sw

@@ -67,6 +67,26 @@ TEST_F(Triggers, StaticAndKinematicObjectsAreDetectedWhenCarriedIn) {
     EXPECT_EQ(cart.exits, 1);
 }
 
+TEST_F(Triggers, AStillTriggerKeepsItsStillNeighboursUntilOneOfThemMoves) {
+    // The trigger reuses what it found among static colliders while nothing static moves;
+    // moving one must still be seen, and a moving body is seen meanwhile.
+    BoxCollider* volume = Volume();
+    Listen(volume, "", any);
+    BoxCollider* crate = Box({0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, "Crate");
+    Step(3);
+    EXPECT_EQ(any.enters, 1);
+    Coaster(-3, 0, "Cart");
+    StepSeconds(0.5);
+    EXPECT_EQ(any.enters, 2);
+    EXPECT_EQ(volume->overlapping().size(), 2u);
+    crate->transform().SetPosition({9, 0, 0});  // carried away
+    Step(2);
+    EXPECT_EQ(any.exits, 1);
+    crate->transform().SetPosition({0, 0, 0.5f});  // and back
+    Step(2);
+    EXPECT_EQ(any.enters, 3);
+}
+
 TEST_F(Triggers, AColliderSwitchedOffInsideIsReportedLeavingAtTheNextStep) {
     BoxCollider* volume = Volume();
     Listen(volume, "", any);
