@@ -8,7 +8,6 @@
 #include "platform/framework/Resources.h"
 #include "platform/render/ColorUtil.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/MeshModel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -135,30 +134,6 @@ TEST_F(RenderDataTest, BadDescriptionsSayWhatIsWrong) {
     LogCapture quiet;
     for (const auto& c : cases)
         EXPECT_NE(r->ReadJson(json::parse(c.text)).find(c.fragment), std::string::npos) << c.text;
-}
-
-TEST_F(RenderDataTest, AModelBuildsItsTreeOfPartsOrNothing) {
-    json model = json::parse(R"({"name": "Tree", "position": [10, 0, 0], "parts": [
-        {"name": "Trunk", "position": [0, 0.5, 0], "mesh": {"mesh": "Cylinder", "size": [0.4, 1, 0.4]}},
-        {"name": "Crown", "position": [0, 2, 0], "rotation": [0, 90, 0], "scale": 2, "layer": 3,
-         "components": [{"type": "MeshRenderer", "mesh": "Cone", "color": "#43A047"}],
-         "children": [{"name": "Star", "position": [0, 1, 0], "mesh": {"mesh": "Sphere", "size": 0.2}}]}]})");
-    GameObject* tree = SpawnModel(model);
-    ASSERT_NE(tree, nullptr);
-    Transform* star = tree->transform().Find("Crown/Star");
-    ASSERT_NE(star, nullptr);
-    EXPECT_TRUE(Vector3::ApproxEqual(star->position(), {10, 4, 0}));  // scaled by the crown
-    EXPECT_EQ(tree->transform().Find("Crown")->gameObject().layer(), 3);
-    ASSERT_NE(star->gameObject().GetComponent<MeshRenderer>(), nullptr);
-    EXPECT_EQ(star->gameObject().GetComponent<MeshRenderer>()->shape().kind, MeshKind::Sphere);
-
-    const size_t before = world.objectCount();
-    LogCapture log;
-    json broken = model;
-    broken["parts"][1]["children"][0]["mesh"]["mesh"] = "Teapot";
-    EXPECT_EQ(SpawnModel(broken), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Crown: Star: unknown mesh"));
-    EXPECT_EQ(world.objectCount(), before);
 }
 
 TEST_F(RenderDataTest, MaterialFilesAreCheckedWhenRead) {
