@@ -1,5 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/render/ColorUtil.h"
+
 #include <cmath>
 #include <optional>
 
@@ -31,16 +33,6 @@ uint32_t DecodeOne(std::string_view s, size_t& i) {
     return cp;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool IsCjk(uint32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || FontLibrary::IsEmoji(c);
@@ -55,17 +47,11 @@ bool IsInvisible(uint32_t c) {
 
 bool ParseTagColor(std::string_view v, Color& out) {
     if (!v.empty() && v.front() == '#') {
-        if (v.size() != 7 && v.size() != 9)
-            return false;
-        float ch[4] = {1, 1, 1, 1};
-        for (size_t k = 0; k + 1 < v.size(); k += 2) {
-            int hi = HexDigit(v[k + 1]), lo = HexDigit(v[k + 2]);
-            if (hi < 0 || lo < 0)
-                return false;
-            ch[k / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        out = {ch[0], ch[1], ch[2], ch[3]};
-        return true;
+        // A tag's hex colour needs its '#'; the digits read as the data files' colours do.
+        std::optional<Color> parsed = ParseHexColor(v);
+        if (parsed)
+            out = *parsed;
+        return parsed.has_value();
     }
     struct Named {
         std::string_view name;
