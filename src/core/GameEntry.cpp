@@ -22,6 +22,14 @@ std::string K(std::string_view key) {
 
 }  // namespace
 
+// Music is the core's own step of the play start.
+struct JoinPlayStart {
+    JoinPlayStart() {
+        PlayStartHooks::Get().music = [] { AudioManager::Instance().PlayMusic("YX_bgm"); };
+    }
+};
+const JoinPlayStart joinPlayStart;
+
 StartupHooks& StartupHooks::Get() {
     static StartupHooks hooks;
     return hooks;
@@ -51,6 +59,9 @@ void GameEntry::Awake() {
     GameStart();
     RunHook(hooks.openLoading, "UILoading");
     GM().Launcher();
+    // The loading panel runs the play start when it closes; without it, play starts now.
+    if (!hooks.openLoading)
+        RunPlayStart();
 }
 
 void GameEntry::GameStart() {

@@ -29,9 +29,39 @@ void GameManager::Launcher() {
     // before it): PipelineManager_A, LottoStageManager, PipelineManager, MapManager,
     // UnLockManager, CounterManager, FoodStoreManager, OfficeManager, PrestigeManager,
     // NPCManager, OFFLINEManager, CarManager.
-    RunLauncherHook(LauncherHooks::Get().createLineAnimation, "PipelineManager_A");
-    RunLauncherHook(LauncherHooks::Get().createPipelineManager, "PipelineManager");
+    const LauncherHooks& hooks = LauncherHooks::Get();
+    RunLauncherHook(hooks.createLineAnimation, "PipelineManager_A");
+    RunLauncherHook(hooks.createLottoStage, "LottoStageManager");
+    RunLauncherHook(hooks.createPipelineManager, "PipelineManager");
+    RunLauncherHook(hooks.createMap, "MapManager");
+    RunLauncherHook(hooks.createUnLock, "UnLockManager");
+    RunLauncherHook(hooks.createCounter, "CounterManager");
+    RunLauncherHook(hooks.createFoodStore, "FoodStoreManager");
+    RunLauncherHook(hooks.createOffice, "OfficeManager");
+    RunLauncherHook(hooks.createPrestige, "PrestigeManager");
+    RunLauncherHook(hooks.createNpc, "NPCManager");
+    RunLauncherHook(hooks.createOffline, "OFFLINEManager");
+    RunLauncherHook(hooks.createCar, "CarManager");
     sw::log::Info("world managers created");
+}
+
+PlayStartHooks& PlayStartHooks::Get() {
+    static PlayStartHooks hooks;
+    return hooks;
+}
+
+void RunPlayStart() {
+    const PlayStartHooks& hooks = PlayStartHooks::Get();
+    RunLauncherHook(hooks.openMainHud, "UIMain");
+    RunLauncherHook(hooks.offlineIncome, "OFFLINEManager");
+    RunLauncherHook(hooks.carInit, "CarManager.Init");
+    RunLauncherHook(hooks.hudOffers, "UIMain offers");
+    RunLauncherHook(hooks.mapLateInit, "MapManager.LateInit");
+    RunLauncherHook(hooks.guide, "GuideManager");
+    RunLauncherHook(hooks.music, "YX_bgm");
+    RunLauncherHook(hooks.productionCatchUp, "PipelineManager.UpdateMakeState");
+    RunLauncherHook(hooks.hudLateInit, "UIMain late");
+    sw::log::Info("play started");
 }
 
 }  // namespace Mirvane

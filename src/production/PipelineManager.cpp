@@ -338,6 +338,7 @@ namespace {
 struct JoinLauncher {
     JoinLauncher() {
         LauncherHooks::Get().createPipelineManager = [] { PipelineManager::Instance(); };
+        PlayStartHooks::Get().productionCatchUp = [] { PipelineManager::Instance().UpdateMakeState(); };
     }
 };
 const JoinLauncher joinLauncher;

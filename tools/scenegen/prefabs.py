@@ -2,6 +2,7 @@
 import json
 import os
 
+from agents import attach
 from anim import animator, bob, clip, key, pulse, spin, track
 from layout import GOLD
 from shapes import node, part, rbox
@@ -257,4 +258,4 @@ def templates():
          "UnlockWorldUI": unlock_ui(), "TX_AddMoney": coin_fx("TX_AddMoney", GOLD, "Cylinder"),
          "TX_AddDiamond": coin_fx("TX_AddDiamond", "#4FC3F7", "Sphere")}
     t.update(card_faces())
-    return t
+    return attach(t)

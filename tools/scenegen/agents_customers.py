@@ -1,0 +1,2 @@
+"""Components of the customer and rich-man templates (template name -> component list)."""
+COMPONENTS = {}
