@@ -4,7 +4,9 @@
 #       A static library sw_<name> (alias sw::<name>). Headers are included as
 #       "platform/<module>/File.h" or "<folder>/File.h" from the src/ root.
 #   sw_test(NAME <name> SOURCES ... [DEPS ...])
-#       A GoogleTest executable test_<name>, registered with CTest.
+#       A GoogleTest executable test_<name>, registered with CTest. DEPS sw::game links every
+#       library of the game, as tests that load the real shop scene need (its objects carry
+#       components from every part of the game).
 #   sw_bench(NAME <name> SOURCES ... [DEPS ...])
 #       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
 
@@ -82,6 +84,11 @@ function(sw_test)
     add_executable(test_${ARG_NAME} ${ARG_SOURCES})
     target_compile_options(test_${ARG_NAME} PRIVATE ${SW_WARNINGS})
     target_include_directories(test_${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if("sw::game" IN_LIST ARG_DEPS)
+        list(REMOVE_ITEM ARG_DEPS "sw::game")
+        get_property(everything GLOBAL PROPERTY SW_ALL_LIBRARIES)
+        list(APPEND ARG_DEPS ${everything})
+    endif()
     sw_link_whole(test_${ARG_NAME} ${ARG_DEPS})
     target_link_libraries(test_${ARG_NAME} PRIVATE GTest::gtest GTest::gmock sw_testmain)
     gtest_discover_tests(test_${ARG_NAME}

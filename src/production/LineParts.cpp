@@ -1,5 +1,6 @@
 #include "production/LineParts.h"
 
+#include "core/Colors.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
@@ -7,6 +8,7 @@
 #include "core/UserData.h"
 #include "production/LineFloorHooks.h"
 #include "production/PipelineManager_A.h"
+#include "platform/render/MaterialLibrary.h"
 #include "production/ProductionIds.h"
 #include "world/MapEffects.h"
 
@@ -222,15 +224,34 @@ void ScratchcardPre::Init(ScratchcardID s, sw::GameObject* printedSheet) {
     s_Data = DataManager::Instance().GetScratchcardData(s);
     modle2 = printedSheet;
     step = 0;
+    if (!meshRenderer)
+        meshRenderer = gameObject().GetComponentInChildren<sw::MeshRenderer>(true);
+    // The library loads each material once and shares it; each face works on its own copy.
+    const std::shared_ptr<sw::Material> card = sw::MaterialLibrary::Instance().Get(kCardMaterial);
+    if (!meshRenderer || !card)
+        return;
+    sw::Material& own = meshRenderer->MaterialInstance();
+    own.CopyPropertiesFrom(*card);
+    if (s_Data)
+        own.SetColor(HexToColor(s_Data->InDyeColor));
 }
 
 void ScratchcardPre::SetPart(PipelinePartID part) {
+    sw::Material* own = meshRenderer ? &meshRenderer->MaterialInstance() : nullptr;
     if (part == PipelinePartID::Part_5) {
         step = 5;
+        const std::shared_ptr<sw::Material> scratch =
+            sw::MaterialLibrary::Instance().Get(kScratchMaterial);
+        if (own && scratch) {
+            own->CopyPropertiesFrom(*scratch);
+            own->SetFloat(kGrayRange, s_Data ? s_Data->GrayRange : 0);
+        }
     } else if (part == PipelinePartID::Part_6) {
         step = 6;
         if (modle2)
             modle2->SetActive(false);
+        if (own)
+            own->SetFloat(kGrayRange, 1);
     }
 }
 
@@ -256,6 +277,13 @@ void ScratchcardMake::Bind() {
         ani->AddEventListener([this](const sw::AnimationEvent& e) { OnClipEvent(e); }, this);
 }
 
+void ScratchcardMake::SetSheetColor(sw::Color c) {
+    if (!modle_2)
+        return;
+    if (auto* sheet = modle_2->GetComponentInChildren<sw::MeshRenderer>(true))
+        sheet->MaterialInstance().SetColor(c);
+}
+
 void ScratchcardMake::RecycleFace() {
     if (s_Pre) {
         s_Pre->RecycleSelf();
@@ -277,6 +305,7 @@ void ScratchcardMake::Init(PipelineID p, ScratchcardID s, float speed) {
         modle_1->SetActive(true);
     if (modle_2)
         modle_2->SetActive(false);
+    SetSheetColor(sw::Color::White());
     if (!ani)
         return;
     ani->ClearEvents(kClip);
@@ -325,6 +354,9 @@ void ScratchcardMake::OnClipEvent(const sw::AnimationEvent& e) {
         } else {
             PlayMapParticle((e.intParameter == 2 ? "Printing_" : "Stamp_") + n);
         }
+    } else if (name == "Printing") {
+        if (s_Data)
+            SetSheetColor(HexToColor(s_Data->OutDyeColor));
     } else if (name == "CreatePre") {
         if (!s_Data || !root)
             return;

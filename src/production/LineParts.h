@@ -2,6 +2,7 @@
 // The moving pieces of the factory floor: the two paper machines with their three roll slots,
 // the pooled paper rolls, the cards travelling along a line and their printed faces, and the
 // animation players of one line.
+#include "platform/render/MeshRenderer.h"
 #include <array>
 #include <string>
 
@@ -84,11 +85,19 @@ private:
 // The printed face of a card, added near the end of its trip.
 class ScratchcardPre : public Mirvane::PoolObj {
 public:
+    static constexpr const char* kCardMaterial = "Mat_Card";
+    static constexpr const char* kScratchMaterial = "Mat_yc_gua";
+    static constexpr const char* kGrayRange = "_GrayRange";
+
     const Mirvane::ScratchcardData* s_Data = nullptr;
     sw::GameObject* modle2 = nullptr;
+    sw::MeshRenderer* meshRenderer = nullptr;  // the card's own face
     int step = 0;  // 0 blank, 5 scratch layer on, 6 packed
 
+    // Tinted with the kind's inner colour on the plain card material.
     void Init(Mirvane::ScratchcardID s, sw::GameObject* printedSheet);
+    // Part_5 lays the scratch layer on (grey by the kind's GrayRange); Part_6 packs the card:
+    // the printed sheet goes and the layer turns fully grey.
     void SetPart(PipelinePartID part);
 };
 
@@ -118,5 +127,7 @@ private:
     void Bind();
     void OnClipEvent(const sw::AnimationEvent& e);
     void RecycleFace();
+    // The printed sheet's material colour: white when blank, the kind's outer dye once printed.
+    void SetSheetColor(sw::Color c);
     bool bound_ = false;
 };

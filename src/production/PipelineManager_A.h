@@ -81,6 +81,11 @@ public:
     const std::vector<::ScratchcardMake*>& Cards(PipelineID p) const { return map.at(p); }
     bool IsCardPlaceShown(int index) const;
     bool HasScene() const { return bound_; }
+    // The scene object of the line; null without a factory floor.
+    Pipeline* Line(PipelineID p) const {
+        int i = GetIndex(p);
+        return i >= 0 && i < kLineCount ? lines_[i] : nullptr;
+    }
 
     void DoEvent(Mirvane::EventID eventID, const Mirvane::EventArgs& param);
 

@@ -10,8 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/GameDataManager.h"
+#include "core/PrefStoreBackend.h"
+#include "core/UserData.h"
 #include "platform/base/Log.h"
+#include "platform/framework/Resources.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scene/World.h"
+#include "production/PipelineManager.h"
+#include "production/ProductionIds.h"
 
 extern char** environ;
 
@@ -139,6 +150,69 @@ TEST(Executable, TerminatingTheGameWritesItsSaveFirst) {
     EXPECT_TRUE(store->HasKey("UnlockResearch"));
     EXPECT_TRUE(store->HasKey("OfficeBegin"));
     fs::remove_all(save);
+}
+
+// A save with the first tutorial done and one order on line 1, placed as the order panel
+// places it. Answers the seconds the order is planned to take.
+double SaveWithAnOrder(const fs::path& save, int count) {
+    sw::Resources::SetDataDir(SW_ASSETS_DIR);
+    sw::World world;
+    Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
+    data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
+    data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
+    data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
+    Mirvane::DataManager::Instance().SetMoney(1e6);
+    PipelineManager::Instance();
+    Mirvane::EventManager::Instance().Send(
+        Mirvane::EventID::MakeScratchcard, {Mirvane::MakeID::Begin, Mirvane::PipelineID::Pipeline_1,
+                                            Mirvane::ScratchcardID::Scratchcard_1, count});
+    return PipelineManager::MakeScratchcardTime(Mirvane::PipelineID::Pipeline_1,
+                                                Mirvane::ScratchcardID::Scratchcard_1);
+}  // the world's end closes the store, which writes it
+
+// The summary line of a headless run of that many seconds on the save.
+nlohmann::json RunAndSummarise(const fs::path& save, double seconds) {
+    Child c = Spawn({"--headless", "--seconds", std::to_string(static_cast<int>(seconds)),
+                     "--summary", "--save-dir", save.string(), "--data-dir", SW_ASSETS_DIR});
+    std::string out = ReadUntil(c, "");
+    int status = Wait(c);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    size_t at = out.rfind("\n{");
+    if (at == std::string::npos)
+        return {};
+    return nlohmann::json::parse(out.substr(at + 1, out.find('\n', at + 1) - at - 1), nullptr,
+                                 false);
+}
+
+int Made(const nlohmann::json& line) {
+    int made = 0;
+    for (const char* place : {"shelf", "finished"})
+        for (const auto& batch : line[place])
+            made += batch["stock"].get<int>();
+    return made;
+}
+
+TEST(Executable, AnOrderRunsInAHeadlessRunAndFinishesAtItsPlannedTime) {
+    const int count = 100;
+    fs::path halfway = TempDir("order-half");
+    const double planned = SaveWithAnOrder(halfway, count);
+    ASSERT_GT(planned, 20);
+    nlohmann::json half = RunAndSummarise(halfway, planned / 2);
+    ASSERT_TRUE(half.contains("lines")) << half.dump();
+    const nlohmann::json& line = half["lines"][0];
+    ASSERT_EQ(line["orders"].size(), 1u) << line.dump();
+    EXPECT_EQ(line["orders"][0]["state"], "running");
+    // Half the time, half the cards (a card or two either way for the start-up and the clock).
+    EXPECT_NEAR(line["orders"][0]["remaining"].get<int>(), count / 2, 3) << line.dump();
+
+    fs::path whole = TempDir("order-whole");
+    SaveWithAnOrder(whole, count);
+    nlohmann::json done = RunAndSummarise(whole, planned + 3);
+    const nlohmann::json& finished = done["lines"][0];
+    EXPECT_TRUE(finished["orders"].empty()) << finished.dump();
+    EXPECT_EQ(Made(finished), count) << finished.dump();
+    fs::remove_all(halfway);
+    fs::remove_all(whole);
 }
 
 }  // namespace
