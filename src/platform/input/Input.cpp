@@ -60,6 +60,11 @@ void Input::PushBack() {
     queue_.push_back({Kind::Back, PointerPhase::Move, PointerKind::Mouse, 0, {}, 0, {}});
 }
 
+void Input::PushText(std::string utf8) {
+    Queued q{Kind::Text, PointerPhase::Move, PointerKind::Mouse, 0, {}, 0, {}, std::move(utf8)};
+    queue_.push_back(std::move(q));
+}
+
 void Input::InjectTap(Vector2 position, int pointerId, PointerKind kind) {
     PushPointer(PointerPhase::Down, pointerId, position, kind);
     PushPointer(PointerPhase::Up, pointerId, position, kind);
@@ -80,23 +85,28 @@ InputSubscription Input::Add(std::vector<Listener>& list, Listener listener) {
 }
 
 InputSubscription Input::AddPointerListener(InputLayer layer, PointerHandler handler, int order) {
-    return Add(pointerListeners_, Listener{0, layer, order, std::move(handler), {}, {}, {}});
+    return Add(pointerListeners_, Listener{0, layer, order, std::move(handler), {}, {}, {}, {}});
 }
 
 InputSubscription Input::AddZoomListener(InputLayer layer, ZoomHandler handler, int order) {
-    return Add(zoomListeners_, Listener{0, layer, order, {}, std::move(handler), {}, {}});
+    return Add(zoomListeners_, Listener{0, layer, order, {}, std::move(handler), {}, {}, {}});
 }
 
 InputSubscription Input::AddKeyListener(InputLayer layer, KeyHandler handler, int order) {
-    return Add(keyListeners_, Listener{0, layer, order, {}, {}, std::move(handler), {}});
+    return Add(keyListeners_, Listener{0, layer, order, {}, {}, std::move(handler), {}, {}});
 }
 
 InputSubscription Input::AddBackListener(InputLayer layer, BackHandler handler, int order) {
-    return Add(backListeners_, Listener{0, layer, order, {}, {}, {}, std::move(handler)});
+    return Add(backListeners_, Listener{0, layer, order, {}, {}, {}, std::move(handler), {}});
+}
+
+InputSubscription Input::AddTextListener(InputLayer layer, TextHandler handler, int order) {
+    return Add(textListeners_, Listener{0, layer, order, {}, {}, {}, {}, std::move(handler)});
 }
 
 void Input::RemoveListener(uint64_t id) {
-    for (auto* list : {&pointerListeners_, &zoomListeners_, &keyListeners_, &backListeners_})
+    for (auto* list :
+         {&pointerListeners_, &zoomListeners_, &keyListeners_, &backListeners_, &textListeners_})
         std::erase_if(*list, [id](const Listener& l) { return l.id == id; });
     std::erase_if(captures_, [id](const auto& c) { return c.second == id; });
 }
@@ -156,6 +166,9 @@ void Input::Dispatch() {
                 break;
             case Kind::Back:
                 DeliverBack();
+                break;
+            case Kind::Text:
+                DeliverText(q.text);
                 break;
         }
     }
@@ -262,6 +275,10 @@ void Input::DeliverKey(const KeyEvent& e) {
 
 void Input::DeliverBack() {
     Route(backListeners_, [&](Listener& l) { return l.back && l.back(); });
+}
+
+void Input::DeliverText(std::string_view utf8) {
+    Route(textListeners_, [&](Listener& l) { return l.text && l.text(utf8); });
 }
 
 }  // namespace sw

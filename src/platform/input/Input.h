@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/InputEvents.h"
@@ -60,6 +62,7 @@ public:
     using ZoomHandler = std::function<bool(const ZoomEvent&)>;
     using KeyHandler = std::function<bool(const KeyEvent&)>;
     using BackHandler = std::function<bool()>;
+    using TextHandler = std::function<bool(std::string_view utf8)>;
 
     // One wheel notch zooms by this factor.
     static constexpr float kWheelZoomStep = 1.1f;
@@ -75,6 +78,8 @@ public:
     // Escape and the phone's back button also raise "back" unless a key listener claims them.
     void PushKey(Key key, bool down, bool repeat = false);
     void PushBack();
+    // Typed text, as the platform composed it (UTF-8: an accent or a CJK word arrives whole).
+    void PushText(std::string utf8);
     // A press and release at one point, delivered in the same frame.
     void InjectTap(Vector2 position, int pointerId = kMousePointerId,
                    PointerKind kind = PointerKind::Mouse);
@@ -84,6 +89,7 @@ public:
     InputSubscription AddZoomListener(InputLayer layer, ZoomHandler handler, int order = 0);
     InputSubscription AddKeyListener(InputLayer layer, KeyHandler handler, int order = 0);
     InputSubscription AddBackListener(InputLayer layer, BackHandler handler, int order = 0);
+    InputSubscription AddTextListener(InputLayer layer, TextHandler handler, int order = 0);
     void RemoveListener(uint64_t id);
 
     // State as of the last dispatch --------------------------------------------------------
@@ -97,6 +103,15 @@ public:
     Vector2 lastPosition() const { return lastPosition_; }
     size_t queuedCount() const { return queue_.size(); }
 
+    // A focused text field asks for typed text while it has focus; the window back end reads
+    // textInputWanted() to start or stop the platform's text input (and a phone's keyboard).
+    void BeginTextInput() { ++textInputRequests_; }
+    void EndTextInput() {
+        if (textInputRequests_ > 0)
+            --textInputRequests_;
+    }
+    bool textInputWanted() const { return textInputRequests_ > 0; }
+
     // Delivers every queued event; the Input phase calls this once a frame.
     void Dispatch();
 
@@ -107,7 +122,7 @@ private:
     friend class Singleton<Input>;
     Input() = default;
 
-    enum class Kind : uint8_t { Pointer, Wheel, Key, Back };
+    enum class Kind : uint8_t { Pointer, Wheel, Key, Back, Text };
     struct Queued {
         Kind kind;
         PointerPhase phase;
@@ -116,6 +131,7 @@ private:
         Vector2 position;
         float steps;
         KeyEvent key;
+        std::string text;
     };
     struct Listener {
         uint64_t id;
@@ -125,6 +141,7 @@ private:
         ZoomHandler zoom;
         KeyHandler key;
         BackHandler back;
+        TextHandler text;
     };
 
     static size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -139,13 +156,16 @@ private:
     void DeliverZoom(const ZoomEvent& e);
     void DeliverKey(const KeyEvent& e);
     void DeliverBack();
+    void DeliverText(std::string_view utf8);
 
     std::vector<Queued> queue_;
-    std::vector<Listener> pointerListeners_, zoomListeners_, keyListeners_, backListeners_;
+    std::vector<Listener> pointerListeners_, zoomListeners_, keyListeners_, backListeners_,
+        textListeners_;
     std::vector<PointerState> pointers_;
     std::vector<std::pair<int, uint64_t>> captures_;  // pointer id -> listener id
     std::bitset<static_cast<size_t>(Key::Count)> held_, pressed_, released_;
     Vector2 lastPosition_;
+    int textInputRequests_ = 0;
     uint64_t nextId_ = 1;
     World* world_ = nullptr;
     uint64_t systemId_ = 0;

@@ -78,6 +78,12 @@ public:
     }
 
 protected:
+    // A service gone before the world (the world drops its services newest first) no longer
+    // answers HasInstance, so an older service can still ask about it while it goes.
+    ~Singleton() override {
+        if (static_cast<Singleton*>(instance_) == this)
+            instance_ = nullptr;
+    }
     virtual void Init() {}
 
 private:

@@ -32,11 +32,21 @@ public:
     // Where it was last laid out on screen, in pixels from the top-left (tests and taps by path).
     const Rect& screenRect() const { return screenRect_; }
     void SetScreenRect(const Rect& r) { screenRect_ = r; }
+    // The last layout's rectangle in the parent's units, and the screen pixels one unit of its
+    // children spans (its own scale included): what drags convert pointer pixels with.
+    const Rect& rect() const { return rect_; }
+    Vector2 pixelsPerUnit() const { return pixelsPerUnit_; }
+    void SetLaidOut(const Rect& screen, const Rect& local, Vector2 pixelsPerUnit) {
+        screenRect_ = screen;
+        rect_ = local;
+        pixelsPerUnit_ = pixelsPerUnit;
+    }
 
 private:
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
-    Rect screenRect_;
+    Rect screenRect_, rect_;
+    Vector2 pixelsPerUnit_{1, 1};
 };
 
 }  // namespace sw

@@ -1,37 +1,13 @@
 #include "platform/ui/TextLayout.h"
 
 #include "platform/render/ColorUtil.h"
+#include "platform/ui/Utf8.h"
 
 #include <cmath>
 #include <optional>
 
 namespace sw {
 namespace {
-
-uint32_t DecodeOne(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    uint8_t b0 = byte(i);
-    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
-    if (extra == 0) {
-        ++i;
-        return b0;
-    }
-    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    uint32_t cp = b0 & (0x3Fu >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        uint8_t b = byte(i + static_cast<size_t>(k));
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += static_cast<size_t>(extra) + 1;
-    return cp;
-}
 
 bool IsCjk(uint32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
@@ -96,7 +72,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, bool rich)
                 }
             }
         }
-        uint32_t cp = DecodeOne(text, i);
+        uint32_t cp = utf8::Decode(text, i);
         if (!IsInvisible(cp))
             runs.push_back({cp, stack.back()});
     }
@@ -191,13 +167,15 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, const
                 Rect dst{x, y, g->source.width * g->scale, g->source.height * g->scale};
                 if (g->colored)  // the bitmap cell is a little taller than a line: centre it
                     dst.y += (m.lineHeight - dst.height) / 2;
-                out.glyphs.push_back({g, dst, runs[k].color});
+                out.glyphs.push_back({g, dst, runs[k].color, static_cast<uint32_t>(k)});
             }
             x += advances[k];
         }
+        out.end = {x, y};
         out.size.x = std::max(out.size.x, line.width);
     }
     out.size.y = total;
+    out.lineHeight = m.lineHeight;
     out.lineCount = static_cast<int>(lines.size());
     return out;
 }

@@ -35,12 +35,15 @@ struct PlacedGlyph {
     const Glyph* glyph;
     Rect dst;
     Color color;
+    uint32_t index;  // of its code point among those shown (tags not counted)
 };
 
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
     Vector2 size;  // of the laid-out lines
     int lineCount = 0;
+    Vector2 end;           // the pen after the last character: x, and the top of its line
+    float lineHeight = 0;  // pixels
 };
 
 // Decodes UTF-8 (a bad byte reads as U+FFFD) and applies colour tags when rich.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sw {
 
@@ -162,6 +163,13 @@ void UiImage::DrawRadial(const UiDrawContext& ctx, Color c) {
         Vector2 uvs[4] = {uvOf(corners[0]), uvOf(corners[1]), uvOf(corners[2]), uvOf(corners[3])};
         ctx.canvas.DrawQuad(corners, uvs, tex, c);
     }
+}
+
+void UiImage::SetNativeSize() {
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!sprite_ || !rect)
+        return;
+    rect->SetSizeDelta({static_cast<float>(sprite_.rect.w), static_cast<float>(sprite_.rect.h)});
 }
 
 }  // namespace sw

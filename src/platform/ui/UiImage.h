@@ -20,6 +20,9 @@ public:
     // False (and the old sprite kept) when it cannot be found.
     bool SetSprite(std::string_view atlas, std::string_view name);
     void ClearSprite() { sprite_ = {}; }
+    // Sizes the image's rect to its sprite's pixel size (one reference unit a pixel); nothing
+    // without a sprite or a rect.
+    void SetNativeSize();
 
     ImageType type() const { return type_; }
     void SetType(ImageType t) { type_ = t; }

@@ -5,44 +5,27 @@
 //   { "type": "Image", "sprite": "CommonAtlas/Img_ty_panel", "color": "#FFFFFF", "imageType":
 //     "sliced", "fillMethod": "radial", "fillAmount": 0.25, "fillOrigin": 0, "grey": false }
 //   { "type": "Text", "text": "..." | "key": "...", "size": 40, "color": "#FFFFFF",
-//     "align": "center", "valign": "middle", "wrap": true, "outline": "#000000", "outlineWidth": 3
-//     }
+//     "align": "center", "valign": "middle", "wrap": true, "outline": "#000000", "outlineWidth": 3,
+//     "reveal": 1.5 }                            // typewriter: the text appears over 1.5 s
+//   { "type": "Canvas", "level": 2 }
+//   { "type": "Canvas", "mode": "world", "worldOffset": [0, 3, 0], "pixelScale": 1,
+//     "zoomReference": 12 }                       // plus a RectTransform "size" for its tree
+//
+// The other widgets' loaders are in WidgetLoaders.cpp.
 #include <nlohmann/json.hpp>
 
-#include "platform/loaders/LoaderFields.h"
 #include "platform/prefab/Prefabs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLoaderFields.h"
 #include "platform/ui/UiText.h"
 
 namespace sw::loaders {
 namespace {
 
 using nlohmann::json;
-
-FieldSetter Vec2(std::function<void(Vector2)> set) {
-    return [set](const json& v, std::string& error) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            error = "expected [x, y]";
-            return false;
-        }
-        set({v[0].get<float>(), v[1].get<float>()});
-        return true;
-    };
-}
-
-FieldSetter String(std::function<void(std::string)> set) {
-    return [set](const json& v, std::string& error) {
-        if (!v.is_string()) {
-            error = "expected a string";
-            return false;
-        }
-        set(v.get<std::string>());
-        return true;
-    };
-}
 
 struct AnchorPreset {
     std::string_view name;
@@ -87,7 +70,13 @@ bool ReadRectTransform(Component& c, const json& node, std::string& error) {
 
 bool ReadCanvas(Component& c, const json& node, std::string& error) {
     auto& canvas = static_cast<Canvas&>(c);
-    return ReadFields(node, {{"level", Integer([&](int l) { canvas.SetLevel(l); }, 0, 10000)}},
+    return ReadFields(node,
+                      {{"level", Integer([&](int l) { canvas.SetLevel(l); }, 0, 10000)},
+                       {"mode", Choice({"screen", "world"},
+                                       [&](int m) { canvas.SetMode(static_cast<CanvasMode>(m)); })},
+                       {"worldOffset", Vec3([&](Vector3 o) { canvas.SetWorldOffset(o); })},
+                       {"pixelScale", Number([&](float s) { canvas.SetPixelScale(s); })},
+                       {"zoomReference", Number([&](float z) { canvas.SetZoomReference(z); })}},
                       error);
 }
 
@@ -129,6 +118,7 @@ bool ReadText(Component& c, const json& node, std::string& error) {
     float outlineWidth = 0;
     Color shadow{0, 0, 0, 0.5f};
     Vector2 shadowOffset;
+    float reveal = -1;
     bool ok = ReadFields(
         node,
         {{"text", String([&](std::string s) { t.SetText(std::move(s)); })},
@@ -145,21 +135,19 @@ bool ReadText(Component& c, const json& node, std::string& error) {
          {"outlineWidth", Number([&](float w) { outlineWidth = w; })},
          {"shadow", ColorValue([&](Color col) { shadow = col; })},
          {"shadowOffset", Vec2([&](Vector2 o) { shadowOffset = o; })},
-         {"raycastTarget", Boolean([&](bool r) { t.SetRaycastTarget(r); })}},
+         {"raycastTarget", Boolean([&](bool r) { t.SetRaycastTarget(r); })},
+         {"reveal", Number([&](float s) { reveal = s; })}},
         error);
     t.SetAlignment(h, va);
+    if (reveal >= 0)
+        t.StartReveal(reveal);  // after the text, whichever order the members came in
     t.SetOutline(outline, outlineWidth);
     t.SetShadow(shadow, shadowOffset);
     return ok;
 }
 
 bool ReadButton(Component& c, const json& node, std::string& error) {
-    auto& b = static_cast<Button&>(c);
-    return ReadFields(node,
-                      {{"interactable", Boolean([&](bool on) { b.SetInteractable(on); })},
-                       {"pressedColor", ColorValue([&](Color col) { b.SetPressedColor(col); })},
-                       {"sink", Number([&](float s) { b.SetSink(s); })}},
-                      error);
+    return ReadSelectable(static_cast<Button&>(c), node, {}, error);
 }
 
 bool ReadFadeGroup(Component& c, const json& node, std::string& error) {

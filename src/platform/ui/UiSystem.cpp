@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace sw {
 namespace {
@@ -28,7 +31,70 @@ struct Mapping {
     }
 };
 
+// Scissors cut whole pixels: round the mask's edges so a row is cut where it is drawn.
+Rect PixelRect(const Rect& r) {
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.xMax()) - x0, std::round(r.yMax()) - y0};
+}
+
+// A layout group that fits its height sets it before its rectangle is worked out.
+void FitHeight(RectTransform& rt, const LayoutGroup& group, const Rect& parent) {
+    float width = rt.LocalRect(parent).width;
+    float stretched = (rt.anchorMax().y - rt.anchorMin().y) * parent.height;
+    Vector2 size = rt.sizeDelta();
+    size.y = group.PreferredHeight(width) - stretched;
+    rt.SetSizeDelta(size);
+}
+
 }  // namespace
+
+struct UiSystem::Walker {
+    const std::function<void(const Node&)>& visit;
+
+    void Go(GameObject& go, const Rect& parentRect, const Mapping& m, float alpha, bool ray,
+            bool interact, bool clipped, Rect clip, bool isRoot) const {
+        if (!go.activeInHierarchy() || (!isRoot && go.GetComponent<Canvas>()))
+            return;  // a canvas inside another draws at its own level
+        auto* rt = go.GetComponent<RectTransform>();
+        auto* group = go.GetComponent<LayoutGroup>();
+        if (group && !group->enabled())
+            group = nullptr;
+        if (rt && !isRoot && group && group->fitHeight())
+            FitHeight(*rt, *group, parentRect);
+        Rect local = rt && !isRoot ? rt->LocalRect(parentRect) : parentRect;
+        Mapping mine = m;
+        if (rt && !isRoot) {
+            Vector3 s = go.transform().localScale();
+            mine = m.ScaledAbout(rt->PivotPoint(parentRect), {s.x, s.y});
+        }
+        if (auto* sel = go.GetComponent<Selectable>(); sel && sel->pressed())
+            mine.o.y -= mine.k.y * sel->sink();
+        if (auto* fg = go.GetComponent<FadeGroup>()) {
+            alpha *= fg->alpha();
+            ray = ray && fg->blocksRaycasts();
+            interact = interact && fg->interactable();
+        }
+        Rect screenRect = mine.MapRect(local);
+        Vector2 unit{std::fabs(mine.k.x), std::fabs(mine.k.y)};
+        if (rt)
+            rt->SetLaidOut(screenRect, local, unit);
+        visit({&go, screenRect, unit, alpha, ray, interact, clipped, clip});
+        if (group)
+            group->Arrange(local);
+        if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) {
+            const Padding& p = mask->padding();
+            Rect own = PixelRect({screenRect.x + p.left * unit.x, screenRect.y + p.top * unit.y,
+                                  screenRect.width - (p.left + p.right) * unit.x,
+                                  screenRect.height - (p.top + p.bottom) * unit.y});
+            clip = clipped ? Rect::Intersect(clip, own) : own;
+            clipped = true;
+        }
+        Transform& t = go.transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            Go(t.GetChild(i)->gameObject(), local, mine, alpha, ray, interact, clipped, clip,
+               false);
+    }
+};
 
 UiSystem::~UiSystem() {
     if (overlayId_ != 0 && Renderer::HasInstance())
@@ -37,8 +103,11 @@ UiSystem::~UiSystem() {
 
 void UiSystem::Init() {
     overlayId_ = Renderer::Instance().AddOverlayPass(0, [this](Canvas2D& c) { Draw(c); });
-    pointerSub_ = Input::Instance().AddPointerListener(
-        InputLayer::UI, [this](const PointerEvent& e) { return OnPointer(e); });
+    Input& input = Input::Instance();
+    pointerSub_ = input.AddPointerListener(InputLayer::UI,
+                                           [this](const PointerEvent& e) { return OnPointer(e); });
+    zoomSub_ =
+        input.AddZoomListener(InputLayer::UI, [this](const ZoomEvent& e) { return OnZoom(e); });
 }
 
 uint64_t UiSystem::Register(Canvas& canvas) {
@@ -63,55 +132,53 @@ float UiSystem::CanvasScale() const {
     return std::min(s.x / kReferenceWidth, s.y / kReferenceHeight);
 }
 
-void UiSystem::Walk(const std::function<void(const Node&)>& visit) {
-    std::vector<Canvas*> order;
-    for (const auto& h : canvases_)
-        if (Canvas* c = h.Get(); c && c->isActiveAndEnabled())
-            order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-        return a->level() != b->level() ? a->level() < b->level() : a->sequence() < b->sequence();
-    });
+std::vector<UiSystem::Root> UiSystem::Roots() const {
     Vector2 screen = ScreenSize();
     float scale = CanvasScale();
-    Rect rootRect{0, 0, screen.x / scale, screen.y / scale};
-    Mapping root{{scale, -scale}, {0, screen.y}};
-
-    struct Walker {
-        const std::function<void(const Node&)>& visit;
-        void Go(GameObject& go, const Rect& parentRect, const Mapping& m, float alpha, bool ray,
-                bool interact, bool isRoot) {
-            if (!go.activeInHierarchy() || (!isRoot && go.GetComponent<Canvas>()))
-                return;  // a canvas inside another draws at its own level
-            auto* rt = go.GetComponent<RectTransform>();
-            Rect local = rt && !isRoot ? rt->LocalRect(parentRect) : parentRect;
-            Mapping mine = m;
-            if (rt && !isRoot) {
-                Vector3 s = go.transform().localScale();
-                mine = m.ScaledAbout(rt->PivotPoint(parentRect), {s.x, s.y});
-            }
-            if (auto* b = go.GetComponent<Button>(); b && b->pressed())
-                mine.o.y -= mine.k.y * b->sink();
-            if (auto* fg = go.GetComponent<FadeGroup>()) {
-                alpha *= fg->alpha();
-                ray = ray && fg->blocksRaycasts();
-                interact = interact && fg->interactable();
-            }
-            Rect screenRect = mine.MapRect(local);
-            if (rt)
-                rt->SetScreenRect(screenRect);
-            visit({&go,
-                   screenRect,
-                   {std::fabs(mine.k.x), std::fabs(mine.k.y)},
-                   alpha,
-                   ray,
-                   interact});
-            Transform& t = go.transform();
-            for (int i = 0; i < t.childCount(); ++i)
-                Go(t.GetChild(i)->gameObject(), local, mine, alpha, ray, interact, false);
+    Camera* camera = Camera::main();
+    std::vector<Root> worlds, screens;
+    for (const auto& h : canvases_) {
+        Canvas* c = h.Get();
+        if (!c || !c->isActiveAndEnabled())
+            continue;
+        if (c->mode() == CanvasMode::Screen) {
+            screens.push_back(
+                {c, {0, 0, screen.x / scale, screen.y / scale}, {scale, -scale}, {0, screen.y}, 0});
+            continue;
         }
-    } walker{visit};
-    for (Canvas* c : order)
-        walker.Go(c->gameObject(), rootRect, root, 1, true, true, true);
+        if (!camera)
+            continue;
+        Vector3 p = camera->WorldToScreenPoint(c->transform().position() + c->worldOffset());
+        if (p.z < camera->nearClip())
+            continue;  // behind the camera
+        float s = scale * c->pixelScale();
+        if (c->zoomReference() > 0 && camera->orthographic() && camera->orthographicSize() > 0)
+            s *= c->zoomReference() / camera->orthographicSize();
+        auto* rt = c->gameObject().GetComponent<RectTransform>();
+        Vector2 size = rt ? rt->sizeDelta() : Vector2{100, 100};
+        Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
+        worlds.push_back({c,
+                          {0, 0, size.x, size.y},
+                          {s, -s},
+                          {p.x - s * pivot.x * size.x, p.y + s * pivot.y * size.y},
+                          p.z});
+    }
+    // The far ones first, so nearer price tags cover them.
+    std::stable_sort(worlds.begin(), worlds.end(),
+                     [](const Root& a, const Root& b) { return a.depth > b.depth; });
+    std::stable_sort(screens.begin(), screens.end(), [](const Root& a, const Root& b) {
+        const Canvas *x = a.canvas, *y = b.canvas;
+        return x->level() != y->level() ? x->level() < y->level() : x->sequence() < y->sequence();
+    });
+    worlds.insert(worlds.end(), screens.begin(), screens.end());
+    return worlds;
+}
+
+void UiSystem::Walk(const std::function<void(const Node&)>& visit) {
+    Walker walker{visit};
+    for (const Root& r : Roots())
+        walker.Go(r.canvas->gameObject(), r.rect, Mapping{r.k, r.o}, 1, true, true, false, {},
+                  true);
 }
 
 void UiSystem::Draw(Canvas2D& canvas) {
@@ -119,94 +186,22 @@ void UiSystem::Draw(Canvas2D& canvas) {
     Walk([&](const Node& n) {
         if (n.alpha <= 0)
             return;
+        if (n.clipped) {
+            Rect seen = Rect::Intersect(n.clip, n.screen);
+            if (seen.width <= 0 || seen.height <= 0)
+                return;  // scrolled out of its mask
+            canvas.PushScissor(n.clip);
+        }
         for (const auto& comp : n.object->components())
             if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled())
                 g->Draw({canvas, n.screen, n.unitScale, n.alpha});
+        if (n.clipped)
+            canvas.PopScissor();
     });
 }
 
 void UiSystem::Layout() {
     Walk([](const Node&) {});
-}
-
-Graphic* UiSystem::Hit(Vector2 screen, Button** button) {
-    Graphic* hit = nullptr;
-    Button* hitButton = nullptr;
-    // Later in the walk is drawn later, so the last hit is the topmost.
-    Walk([&](const Node& n) {
-        if (!n.raycastable || !n.screen.Contains(screen))
-            return;
-        auto* g = n.object->GetComponent<Graphic>();
-        if (!g || !g->enabled() || !g->raycastTarget())
-            return;
-        hit = g;
-        hitButton = nullptr;
-        if (!n.interactable)
-            return;
-        // The press goes to the nearest button at or above the graphic, as far as its canvas.
-        for (Transform* t = &n.object->transform(); t; t = t->parent()) {
-            if (auto* b = t->gameObject().GetComponent<Button>(); b && b->isActiveAndEnabled()) {
-                hitButton = b->interactable() ? b : nullptr;
-                break;
-            }
-            if (t->gameObject().GetComponent<Canvas>())
-                break;
-        }
-    });
-    if (button)
-        *button = hitButton;
-    return hit;
-}
-
-Graphic* UiSystem::Raycast(Vector2 screen) {
-    return Hit(screen, nullptr);
-}
-
-bool UiSystem::IsPointerOverUI() {
-    return IsPointerOverUI(Input::Instance().lastPosition());
-}
-
-bool UiSystem::OnPointer(const PointerEvent& e) {
-    Button* under = nullptr;
-    switch (e.phase) {
-        case PointerPhase::Down: {
-            Graphic* hit = Hit(e.position, &under);
-            if (!hit)
-                return false;
-            pressed_[e.pointerId] = under;
-            if (under)
-                under->SetPressed(true);
-            return true;
-        }
-        case PointerPhase::Move: {
-            auto it = pressed_.find(e.pointerId);
-            if (it == pressed_.end())
-                return false;
-            if (Button* b = it->second.Get()) {
-                Hit(e.position, &under);
-                b->SetPressed(under == b);
-            }
-            return true;
-        }
-        case PointerPhase::Up:
-        case PointerPhase::Cancel: {
-            auto it = pressed_.find(e.pointerId);
-            if (it == pressed_.end())
-                return false;
-            Button* b = it->second.Get();
-            pressed_.erase(it);
-            if (!b)
-                return true;
-            b->SetPressed(false);
-            if (e.phase == PointerPhase::Up) {
-                Hit(e.position, &under);
-                if (under == b)
-                    b->Click();
-            }
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace sw

@@ -1,11 +1,13 @@
 #pragma once
-// The widget layer of a world: draws every enabled canvas in the renderer's overlay pass and
-// routes the pointer. The topmost widget under a press takes it (the input module then sends
-// that pointer's moves and release to the UI alone); a release over the pressed button clicks
-// it. The world's tap handling asks IsPointerOverUI before treating a tap as its own.
+// The widget layer of a world: draws every enabled canvas in the renderer's overlay pass (world
+// canvases first, then screen canvases by level) and routes the pointer. The topmost widget
+// under a press takes it (the input module then sends that pointer's moves and release to the
+// UI alone); the nearest widget at or above it that takes presses is pressed, and a release
+// over it clicks it. A press that moves past the drag threshold goes to the nearest widget
+// that takes drags instead, without a click. The wheel goes to the nearest scroll view under
+// the mouse. The world's tap handling asks IsPointerOverUI before treating a tap as its own.
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -16,12 +18,15 @@
 namespace sw {
 
 class Graphic;
-class Button;
+class PointerTarget;
+struct UiPointerEvent;
 
 class UiSystem : public Singleton<UiSystem> {
 public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
+    // How far (reference units) a press moves before it is a drag rather than a tap.
+    static constexpr float kDragThreshold = 24;
 
     ~UiSystem() override;
 
@@ -38,10 +43,18 @@ public:
     // At the last place the mouse or a touch was seen.
     bool IsPointerOverUI();
 
-    // Lays every canvas out (updating each RectTransform's screen rectangle) and draws it.
+    // Lays every canvas out (layout groups, then each RectTransform's screen rectangle) and
+    // draws it.
     void Draw(Canvas2D& canvas);
     // Lays out without drawing, so screen rectangles are current before the first frame.
     void Layout();
+
+    // The widget with the focus (a text field being typed in); a press on anything else
+    // takes the focus away from it.
+    Component* selected() const { return selected_.Get(); }
+    void Select(Component* widget);
+    // The widget gave the focus up itself.
+    void Deselect(Component* widget);
 
 protected:
     void Init() override;
@@ -57,17 +70,40 @@ private:
         float alpha;
         bool raycastable;
         bool interactable;
+        bool clipped;  // by a RectMask above: only `clip` shows and takes the pointer
+        Rect clip;
     };
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Component* press = nullptr;  // each a PointerTarget, or null
+        Component* drag = nullptr;
+        Component* scroll = nullptr;
+    };
+    struct Capture {
+        Handle<Component> press, drag;
+        bool dragging = false;
+    };
+    struct Walker;
+    struct Root {
+        Canvas* canvas;
+        Rect rect;     // canvas units
+        Vector2 k, o;  // canvas units to screen pixels: p * k + o
+        float depth;   // world canvases: distance from the camera
+    };
+
+    std::vector<Root> Roots() const;
     void Walk(const std::function<void(const Node&)>& visit);
+    Hit HitAt(Vector2 screen);
     bool OnPointer(const PointerEvent& e);
-    // The hit graphic and the button that would take the press there.
-    Graphic* Hit(Vector2 screen, Button** button);
+    bool OnZoom(const ZoomEvent& e);
+    void BeginDrag(Capture& c, const UiPointerEvent& e);
 
     std::vector<Handle<Canvas>> canvases_;
     uint64_t nextSequence_ = 1;
-    std::map<int, Handle<Button>> pressed_;  // pointer id -> the button it went down on
+    std::map<int, Capture> captures_;  // pointer id -> what it went down on
+    Handle<Component> selected_;
     uint64_t overlayId_ = 0;
-    InputSubscription pointerSub_;
+    InputSubscription pointerSub_, zoomSub_;
 };
 
 }  // namespace sw

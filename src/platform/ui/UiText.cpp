@@ -1,8 +1,11 @@
 #include "platform/ui/UiText.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Utf8.h"
 
 namespace sw {
 namespace {
@@ -23,6 +26,53 @@ std::string UiText::text() const {
     if (key_.empty())
         return text_;
     return TheLocalizer() ? TheLocalizer()(key_) : key_;
+}
+
+size_t UiText::characterCount() const {
+    return ParseRichText(text(), color_, richText_).size();
+}
+
+size_t UiText::visibleCharacters() const {
+    if (!reveal_.running)
+        return std::numeric_limits<size_t>::max();
+    float share = reveal_.duration > 0 ? reveal_.elapsed / reveal_.duration : 1;
+    return static_cast<size_t>(std::floor(static_cast<float>(reveal_.total) * share));
+}
+
+std::string UiText::visibleText() const {
+    std::vector<TextRun> runs = ParseRichText(text(), color_, richText_);
+    size_t n = std::min(runs.size(), visibleCharacters());
+    std::string out;
+    for (size_t i = 0; i < n; ++i)
+        utf8::Append(out, runs[i].codepoint);
+    return out;
+}
+
+void UiText::StartReveal(float seconds, std::function<void()> done, bool scaled) {
+    reveal_ = {true, scaled, std::max(0.0f, seconds), 0, characterCount(), std::move(done)};
+    if (reveal_.duration <= 0 || reveal_.total == 0)
+        FinishReveal();
+}
+
+void UiText::SkipReveal() {
+    if (reveal_.running)
+        FinishReveal();
+}
+
+void UiText::FinishReveal() {
+    std::function<void()> done = std::move(reveal_.done);
+    reveal_ = {};
+    if (done)
+        done();
+}
+
+void UiText::Update() {
+    if (!reveal_.running)
+        return;
+    const Time& t = world().time();
+    reveal_.elapsed += reveal_.scaled ? t.deltaTime() : t.unscaledDeltaTime();
+    if (reveal_.elapsed >= reveal_.duration)
+        FinishReveal();
 }
 
 void UiText::Draw(const UiDrawContext& ctx) {
@@ -52,13 +102,22 @@ void UiText::Draw(const UiDrawContext& ctx) {
         DrawGlyphs(ctx, layout, o, &shadowColor_, alpha);
     }
     DrawGlyphs(ctx, layout, {}, nullptr, alpha);
+    if (caretVisible_) {
+        float w = std::max(2.0f, std::round(3 * ctx.unitScale.x));
+        Color c = caretColor_;
+        c.a *= alpha;
+        ctx.canvas.DrawRect({layout.end.x + 1, layout.end.y, w, layout.lineHeight}, c);
+    }
 }
 
 void UiText::DrawGlyphs(const UiDrawContext& ctx, const TextLayoutResult& layout, Vector2 offset,
                         const Color* solid, float alpha) {
     FontLibrary& fonts = FontLibrary::Instance();
     constexpr auto kPage = static_cast<float>(FontLibrary::kPageSize);
+    size_t visible = visibleCharacters();
     for (const PlacedGlyph& g : layout.glyphs) {
+        if (g.index >= visible)
+            continue;  // not revealed yet (the layout is the whole text's, so nothing reflows)
         // Emoji keep their own colours; only their alpha follows the text.
         if (solid && g.glyph->colored)
             continue;

@@ -18,11 +18,16 @@ public:
 
     UiText() { raycastTarget_ = false; }
 
+    // A new text (or key) shows whole: a running reveal stops without its callback.
     void SetText(std::string text) {
         text_ = std::move(text);
         key_.clear();
+        reveal_ = {};
     }
-    void SetKey(std::string key) { key_ = std::move(key); }
+    void SetKey(std::string key) {
+        key_ = std::move(key);
+        reveal_ = {};
+    }
     const std::string& key() const { return key_; }
     // What is shown: the key's value when a key is set.
     std::string text() const;
@@ -47,9 +52,40 @@ public:
         shadowOffset_ = offset;
     }
 
+    // Typewriter: the characters (code points, colour tags not counted) appear one by one over
+    // `seconds` of unscaled time (game time with scaled), then `done` runs. A tag is applied
+    // whole from the start, so a half-shown line never shows half a tag.
+    void StartReveal(float seconds, std::function<void()> done = {}, bool scaled = false);
+    // Shows everything now and runs the callback.
+    void SkipReveal();
+    bool revealing() const { return reveal_.running; }
+    // Characters shown, and in the whole text.
+    size_t visibleCharacters() const;
+    size_t characterCount() const;
+    // What is shown so far, tags left out.
+    std::string visibleText() const;
+
+    // A text field's caret after the last character.
+    void SetCaret(bool visible, Color color) {
+        caretVisible_ = visible;
+        caretColor_ = color;
+    }
+
     void Draw(const UiDrawContext& ctx) override;
 
+protected:
+    void Update() override;
+
 private:
+    struct Reveal {
+        bool running = false;
+        bool scaled = false;
+        float duration = 0, elapsed = 0;
+        size_t total = 0;
+        std::function<void()> done;
+    };
+    void FinishReveal();
+
     void DrawGlyphs(const UiDrawContext& ctx, const TextLayoutResult& layout, Vector2 offset,
                     const Color* solid, float alpha);
 
@@ -64,6 +100,9 @@ private:
     float outlineWidth_ = 0;
     Color shadowColor_{0, 0, 0, 0.5f};
     Vector2 shadowOffset_;
+    Reveal reveal_;
+    bool caretVisible_ = false;
+    Color caretColor_ = Color::Black();
 };
 
 }  // namespace sw

@@ -207,9 +207,21 @@ bool Window::PumpEvents(Input* input) {
                     input->PushKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN,
                                    e.key.repeat != 0);
                 break;
+            case SDL_TEXTINPUT:
+                if (input)
+                    input->PushText(e.text.text);
+                break;
             default:
                 break;
         }
+    }
+    // Text input (and a phone's on-screen keyboard) is on only while a field has the focus.
+    bool wanted = input && input->textInputWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     // Mesa's software driver resizes the GL surface only at a buffer swap: without one here
     // the first frame after a resize would be drawn at the old size.

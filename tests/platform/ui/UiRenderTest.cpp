@@ -5,8 +5,12 @@
 #include "platform/render/GlSceneTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
@@ -219,6 +223,84 @@ TEST_F(UiRenderTest, ARadialFillCoversItsShareClockwiseFromTheTop) {
                         0.03f)
                 << "quarter " << i;
     }
+}
+
+TEST_F(UiRenderTest, AMaskedChildIsDrawnOnlyInsideTheMask) {
+    TopDownCamera();  // black background
+    Canvas* canvas = MakeCanvas(0);
+    GameObject* window = world().CreateGameObject("Window", &canvas->transform());
+    window->AddComponent<RectTransform>()->SetSizeDelta({600, 600});
+    window->AddComponent<RectMask>();
+    GameObject* sheet = world().CreateGameObject("Sheet", &window->transform());
+    auto* rt = sheet->AddComponent<RectTransform>();
+    rt->SetSizeDelta({300, 1200});  // twice as tall as the window, centred on it
+    sheet->AddComponent<UiImage>()->SetColor({1, 0, 0, 1});
+    auto red = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+
+    Image frame = DrawFrame();
+    Rect shown = rt->screenRect(), mask = window->GetComponent<RectTransform>()->screenRect();
+    ASSERT_NEAR(mask.height, 400, 1);
+    Rect inside = Rect::Intersect(shown, mask);
+    Rect above{shown.x, shown.y, shown.width, mask.y - shown.y};
+    Rect below{shown.x, mask.yMax(), shown.width, shown.yMax() - mask.yMax()};
+    EXPECT_GT(Count(frame, inside, red), 0.98f * inside.width * inside.height);
+    EXPECT_EQ(Count(frame, above, red), 0);
+    EXPECT_EQ(Count(frame, below, red), 0);
+
+    // Without the mask the whole sheet shows.
+    window->GetComponent<RectMask>()->SetEnabled(false);
+    frame = DrawFrame();
+    EXPECT_GT(Count(frame, below, red), 0.98f * below.width * below.height);
+}
+
+TEST_F(UiRenderTest, TheSettingsSampleShowsItsWidgetsAsItsTemplateSetsThem) {
+    World3d();
+    GameObject* panel =
+        Panels::Instantiate("UISettingsSample", &MakeCanvas(Canvas::kPopUpLevel)->transform());
+    ASSERT_NE(panel, nullptr);
+    Image img = DrawFrame();
+    img.WritePng(std::string(SW_TEST_BINARY_DIR) + "/ui_settings_sample.png");
+
+    auto* music = FindWidget<Slider>(*panel, "Card/Body/Music/Volume");
+    auto* sound = FindWidget<Slider>(*panel, "Card/Body/Sound/Volume");
+    ASSERT_TRUE(music && sound);
+    EXPECT_EQ(music->value(), 80);
+    EXPECT_EQ(sound->value(), 45);
+    // The green fill reaches 80% along the music track and no further.
+    auto green = [](Color c) { return c.g > 0.55f && c.g > 1.3f * c.r && c.g > 1.3f * c.b; };
+    Rect track = ScreenRect(*panel, "Card/Body/Music/Volume/Track");
+    Rect filled{track.x + 12, track.y, track.width * 0.8f - 50, track.height};
+    Rect empty{track.x + track.width * 0.8f + 40, track.y, track.width * 0.2f - 52, track.height};
+    EXPECT_GT(Count(img, filled, green), filled.width * track.height * 0.4f);
+    EXPECT_EQ(Count(img, empty, green), 0);
+
+    // Every switch starts on, and one language is ticked.
+    for (const char* path :
+         {"Card/Body/Music/Switch", "Card/Body/Sound/Switch", "Card/Body/Vibrate/Switch"})
+        EXPECT_TRUE(FindWidget<Toggle>(*panel, path)->isOn()) << path;
+    auto* languages = FindWidget<ToggleGroup>(*panel, "Card/Body/Languages/Content");
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->ActiveToggles().size(), 1u);
+    EXPECT_EQ(languages->ActiveToggles()[0]->gameObject().name(), "Lang0");
+
+    // The list is clipped to its well: the gap under it shows only the white card.
+    Rect list = ScreenRect(*panel, "Card/Body/Languages");
+    Rect gap{list.x, list.yMax() + 2, list.width, 8};
+    auto notWhite = [](Color c) { return Brightness(c) < 0.95f; };
+    EXPECT_EQ(Count(img, gap, notWhite), 0);
+    EXPECT_GT(ScreenRect(*panel, "Card/Body/Languages/Content").height, list.height * 1.5f);
+
+    // The empty code field shows its grey placeholder.
+    auto* code = FindWidget<InputField>(*panel, "Card/Body/Gift/Code");
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->text().empty());
+    EXPECT_TRUE(code->placeholder()->enabled());
+
+    // Tapping a language row ticks it alone.
+    Input::Instance().InjectTap(Center(ScreenRect(*panel, "Card/Body/Languages/Content/Lang2")));
+    DrawFrame();
+    ASSERT_EQ(languages->ActiveToggles().size(), 1u);
+    EXPECT_EQ(languages->ActiveToggles()[0]->gameObject().name(), "Lang2");
 }
 
 }  // namespace
