@@ -55,19 +55,25 @@ def wall(name, c, size, height=3.0):
 
 
 def shelf(c, kinds, colors):
-    """The shelf behind counter c: per level k the stacks of slots A.. up to level k."""
-    z = COUNTER_Z[c]
+    """The shelf behind counter c, placed under its counter's model: per level k the stacks of
+    slots A.. up to level k, six stacks a slot (one default order fills them all), two to a
+    board; each stack's cards are its child, so a delivery can pop them."""
     levels = []
     for k in range(5):
         slots = []
         for s in range(k + 1):
             color = colors[kinds[s]]
             sz = -2.4 + s * 1.2
-            stacks = [rbox("Stack_%d" % h, [0, 1.0 + 0.75 * h, 0], [0.9, 0.5, 0.9], color, 0.08,
-                           static=False, active=False) for h in range(3)]
+            stacks = [node("Stack_%d" % h, pos=[-0.1, 1.07 + 0.75 * (h // 2),
+                                                 -0.27 + 0.54 * (h % 2)], active=False,
+                           children=[rbox("Cards", [0, 0, 0], [0.9, 0.4, 0.46], color, 0.06,
+                                          static=False)])
+                      for h in range(6)]
             slots.append(node("ABCDE"[s], pos=[0, 0, sz], children=stacks))
         levels.append(node("ShelfLv_%d" % k, children=slots, active=(k == 0)))
-    return node("Shelf", pos=[SHELF_X, 0, z], children=[
+    cid = "Counter_%d" % (c + 1)
+    return node("Shelf", pos=[SHELF_X - COUNTER_X, 0, 0],
+                comps=[{"type": "Shelf", "c_ID": cid}], children=[
         rbox("Frame", [0, 1.5, 0], [1.4, 3.0, 6.4], WOOD, 0.12),
         rbox("Back", [0.55, 1.6, 0], [0.3, 3.2, 6.6], "#A86F45", 0.1),
         node("Boards", children=[
@@ -75,10 +81,19 @@ def shelf(c, kinds, colors):
             for k in range(3)]),
         rbox("Sign", [0, 3.4, 0], [0.3, 0.7, 3.0], LOTTO_RED, 0.12),
         node("Levels", children=levels),
-        node("UnLack", pos=[-1.2, 4.6, 0], active=False, children=[
-            part("Bubble", "Sphere", [0, 0, 0], [1.2, 1.2, 1.2], LOTTO_RED, static=False),
-            rbox("Bang", [0, 0.12, 0], [0.2, 0.55, 0.2], WALL, 0.08, static=False),
-            part("Dot", "Sphere", [0, -0.32, 0], [0.22, 0.22, 0.22], WALL, static=False)])])
+        unlack(cid)])
+
+
+def unlack(cid):
+    """The out-of-stock bubble: a red "!" that faces the camera, with a world button over it."""
+    return node("UnLack", pos=[-1.2, 4.6, 0], active=False,
+                comps=[{"type": "UnLack", "c_ID": cid}], children=[
+        part("Bubble", "Sphere", [0, 0, 0], [1.2, 1.2, 0.5], LOTTO_RED, static=False),
+        rbox("Bang", [0, 0.12, -0.3], [0.2, 0.55, 0.12], WALL, 0.05, static=False),
+        part("Dot", "Sphere", [0, -0.32, -0.3], [0.2, 0.2, 0.12], WALL, static=False),
+        node("Canvas", comps=[
+            {"type": "RectTransform", "size": [90, 90]}, {"type": "Canvas"},
+            {"type": "Image", "color": "#FFFFFF00"}, {"type": "Button", "sink": 0}])])
 
 
 def counter(c, kinds, colors):
@@ -95,13 +110,23 @@ def counter(c, kinds, colors):
         if k >= 3:
             kids.append(part("Star", "Sphere", [0.6, 3.2, 0], [0.6, 0.6, 0.6], GOLD))
         levels.append(node("Lv_%d" % k, children=kids, active=(k == 0)))
-    return node("CounterStand_%d" % (c + 1), pos=[COUNTER_X, 0, z], children=[
+    cid = "Counter_%d" % (c + 1)
+    return node("CounterStand_%d" % (c + 1), pos=[COUNTER_X, 0, z],
+                comps=[{"type": "Counter", "counterID": cid}], children=[
         rbox("Plate", [1.5, 0.25, 0], [8.5, 0.1, 7.6], "#E0CBA8", 0.1),
-        node("Levels", children=levels),
-        node("Box", pos=[4.2, 0, 2.6], children=[
-            rbox("Carton", [0, 0.45, 0], [0.9, 0.9, 0.9], "#D7A86E", 0.08)]),
+        node("Model", children=[node("Levels", children=levels), shelf(c, kinds, colors)]),
+        buy_marker("Box", [1.5, 0, 0]),
         shelf_nav(c),
-        layer("Counter_%d" % (c + 1), "架子区", c + 1, [2.5, 1.5, 0], [9, 3, 7.8])])
+        layer(cid, "架子区", c + 1, [2.5, 1.5, 0], [9, 3, 7.8])])
+
+
+def buy_marker(name, pos):
+    """What stands on a plot that can be bought next: a parcel with a gold plus over it."""
+    return node(name, pos=pos, active=False, children=[
+        rbox("Carton", [0, 0.55, 0], [1.1, 1.1, 1.1], "#D7A86E", 0.1),
+        rbox("Tape", [0, 1.11, 0], [1.12, 0.04, 0.3], "#F5E6C8", 0.02),
+        rbox("PlusH", [0, 2.0, 0], [0.25, 0.25, 0.9], GOLD, 0.08),
+        rbox("PlusV", [0, 2.0, 0], [0.25, 0.9, 0.25], GOLD, 0.08)])
 
 
 def shelf_nav(c):
@@ -111,29 +136,52 @@ def shelf_nav(c):
 
 def counters():
     colors, kinds = card_colors(), counter_kinds()
-    return node("Counters", children=[counter(c, kinds[c], colors) for c in range(COUNTERS)]
-                + [node("Shelves", children=[shelf(c, kinds[c], colors)
-                                             for c in range(COUNTERS)])])
+    return node("Counters", children=[counter(c, kinds[c], colors) for c in range(COUNTERS)])
+
+
+GOODS_STAGES = 15
+
+
+def goods_stage(g, color):
+    """Stage g of a store's goods: one more pack, along the stall top, then the crate, then a
+    second row; each stage has its own sparkle for the upgrade that reveals it."""
+    if g < 5:
+        pos = [-1.3 + 0.65 * g, 1.33, 0.25]
+    elif g < 10:
+        pos = [-1.3 + 0.65 * (g - 5), 1.13, -1.2]
+    else:
+        pos = [-1.3 + 0.65 * (g - 10), 1.33, -0.3]
+    sparkle = {"type": "ParticleSystem", "duration": 0.6, "looping": False,
+               "playOnAwake": False, "lifetime": [0.4, 0.7], "speed": [1.5, 3],
+               "size": [0.12, 0.22], "startColor": ["#FFF59D", "#FFFFFF"],
+               "gravity": [0, -3, 0], "rate": 0, "bursts": [{"time": 0, "count": 10}],
+               "maxParticles": 20, "space": "World", "shape": "Sphere", "radius": 0.2,
+               "endSize": 0.05}
+    return node("Goods_%d" % g, pos=pos, active=(g == 0), children=[
+        rbox("Pack", [0, 0, 0], [0.5, 0.45, 0.4], color if g % 2 == 0 else WALL, 0.1,
+             static=False),
+        rbox("Label", [0, 0.05, 0.21], [0.3, 0.18, 0.02], WALL if g % 2 == 0 else color, 0.02,
+             static=False),
+        node("Sparkle", pos=[0, 0.4, 0], comps=[sparkle])])
 
 
 def food_store(i):
     color = FOOD_COLORS[i]
-    goods = []
-    for g in range(5):
-        goods.append(node("Goods_%d" % g, active=(g == 0), children=[
-            rbox("Pack_%d" % p, [-1.2 + 0.8 * p, 1.35 + 0.55 * (g // 2), 0.3 - 0.5 * (g % 2)],
-                 [0.6, 0.45, 0.4], color if p % 2 else WALL, 0.1)
-            for p in range(4)]))
-    return node(FOOD_AREAS[i], pos=[FOOD_X[i], 0, FOOD_Z], children=[
+    fid = "Food_%d" % (i + 1)
+    goods = [goods_stage(g, color) for g in range(GOODS_STAGES)]
+    return node(FOOD_AREAS[i], pos=[FOOD_X[i], 0, FOOD_Z],
+                comps=[{"type": "FoodStore", "foodID": fid}], children=[
         rbox("Plate", [0, 0.24, 0.5], [4.0, 0.1, 4.4], "#E6D2B0", 0.1),
-        rbox("Stall", [0, 0.6, 0], [3.6, 1.0, 1.6], color, 0.18),
-        rbox("Crate", [0, 0.5, -1.2], [3.4, 0.8, 0.8], WALL, 0.12),
-        part("Pole", "Cylinder", [-1.5, 1.6, -1.2], [0.15, 2.4, 0.15], WALL),
-        part("Sign", "Cylinder", [-1.5, 2.9, -1.2], [1.2, 0.2, 1.2], color, rot=[90, 45, 0]),
-        part("SignDot", "Sphere", [-1.5, 2.9, -1.2], [0.5, 0.5, 0.5], WALL),
-        node("FoodShelf", children=goods),
+        node("Store", children=[
+            rbox("Stall", [0, 0.6, 0], [3.6, 1.0, 1.6], color, 0.18),
+            rbox("Crate", [0, 0.5, -1.2], [3.4, 0.8, 0.8], WALL, 0.12),
+            part("Pole", "Cylinder", [-1.5, 1.6, -1.2], [0.15, 2.4, 0.15], WALL),
+            part("Sign", "Cylinder", [-1.5, 2.9, -1.2], [1.2, 0.2, 1.2], color, rot=[90, 45, 0]),
+            part("SignDot", "Sphere", [-1.5, 2.9, -1.2], [0.5, 0.5, 0.5], WALL),
+            node("FoodShelf", children=goods)]),
+        buy_marker("Lock", [0, 0, 0.5]),
         nav_obstacle("Nav", (0, -0.2), (3.8, 2.2)),
-        layer("Food_%d" % (i + 1), "食品区", i + 1, [0, 1.5, 0.5], [4, 3, 4.4])])
+        layer(fid, "食品区", i + 1, [0, 1.5, 0.5], [4, 3, 4.4])])
 
 
 def food_stores():

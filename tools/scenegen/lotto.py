@@ -58,8 +58,18 @@ def stage():
         rbox("Screen", [0, 3.2, 4.6], [6, 3.2, 0.4], "#311B92", 0.2, children=[
             rbox("Face", [0, 0, -0.22], [5.2, 2.5, 0.05], "#4FC3F7", 0.05)]),
         rbox("Sign", [0, 5.2, 4.6], [4.4, 0.9, 0.5], LOTTO_GOLD, 0.2),
-        node("LottoReward", pos=[0, 6.6, 0], active=False, children=[
-            part("Star", "Sphere", [0, 0, 0], [1.2, 1.2, 0.4], LOTTO_GOLD, static=False)]),
+        # A gold coin with a ribbon over the stage while a prize waits (LotttoReward); the
+        # marker faces the camera, so the coin is modelled facing it.
+        node("LottoReward", pos=[0, 6.6, 0], comps=[{"type": "LotttoReward"}], children=[
+            node("Reward", active=False, children=[
+                part("Coin", "Cylinder", [0, 0, 0], [1.4, 0.25, 1.4], LOTTO_GOLD,
+                     rot=[90, 0, 0], static=False),
+                part("Face", "Cylinder", [0, 0, -0.14], [1.0, 0.05, 1.0], "#FFE082",
+                     rot=[90, 0, 0], static=False),
+                rbox("RibbonL", [-0.35, -0.95, 0.05], [0.3, 0.8, 0.06], LOTTO_RED, 0.03,
+                     rot=[0, 0, -15], static=False),
+                rbox("RibbonR", [0.35, -0.95, 0.05], [0.3, 0.8, 0.06], LOTTO_RED, 0.03,
+                     rot=[0, 0, 15], static=False)])]),
         ball_machine(),
         nav_obstacle("Nav", (0, 0), (11, 11)),
         layer("LottoStage", "乐透台", 1, [0, 1.5, 0], [11.5, 3, 11.5])])

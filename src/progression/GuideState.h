@@ -1,0 +1,27 @@
+#pragma once
+// Whether the tutorial guide is running one of its stages right now (GuideManager.IsInGuide).
+// The guide serves it once it exists; until then no guide runs, which is logged.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class GuideState {
+public:
+    virtual ~GuideState() = default;
+    virtual bool IsInGuide() const = 0;
+};
+
+// The guide of the current world; set when it starts, cleared when it goes.
+struct GuideStateSlot : sw::Singleton<GuideStateSlot> {
+    GuideState* served = nullptr;
+};
+
+inline bool IsInGuide() {
+    if (GuideState* guide = GuideStateSlot::Instance().served)
+        return guide->IsInGuide();
+    sw::log::Info("引导尚未接入, 视为不在引导中");
+    return false;
+}
+
+}  // namespace Mirvane

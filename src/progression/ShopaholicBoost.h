@@ -1,0 +1,27 @@
+#pragma once
+// Whether the shopaholic boost (doubled purchases, the HUD's IsShop flag) runs right now. The
+// boost panels serve it once they exist; until then no boost runs, which is logged.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class ShopaholicBoost {
+public:
+    virtual ~ShopaholicBoost() = default;
+    virtual bool IsShop() const = 0;
+};
+
+// The boosts of the current world; set when they start, cleared when they go.
+struct ShopaholicBoostSlot : sw::Singleton<ShopaholicBoostSlot> {
+    ShopaholicBoost* served = nullptr;
+};
+
+inline bool IsShopaholicBoost() {
+    if (ShopaholicBoost* boosts = ShopaholicBoostSlot::Instance().served)
+        return boosts->IsShop();
+    sw::log::Info("购物狂加成尚未接入, 视为未开启");
+    return false;
+}
+
+}  // namespace Mirvane

@@ -1,0 +1,28 @@
+#pragma once
+// What the prize marker asks the lotto stage: whether a prize waits to be collected
+// (LottoStageManager.CanAcceptPrize). The stage serves it once it exists; until then there is
+// no stage and so no prize, which is logged.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class LottoPrize {
+public:
+    virtual ~LottoPrize() = default;
+    virtual bool CanAcceptPrize() const = 0;
+};
+
+// The lotto stage of the current world; set when it starts, cleared when it goes.
+struct LottoPrizeSlot : sw::Singleton<LottoPrizeSlot> {
+    LottoPrize* served = nullptr;
+};
+
+inline bool LottoCanAcceptPrize() {
+    if (LottoPrize* stage = LottoPrizeSlot::Instance().served)
+        return stage->CanAcceptPrize();
+    sw::log::Info("乐透台尚未接入, 没有可领取的奖励");
+    return false;
+}
+
+}  // namespace Mirvane

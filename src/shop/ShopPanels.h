@@ -1,0 +1,43 @@
+#pragma once
+// The card panel (UIScratchcardPanel) the sales floor opens: the out-of-stock alert opens it
+// for its counter, and the counter arrows show another counter in it. The panel serves this
+// seam once it exists; until then the request is logged and nothing opens.
+#include <string>
+
+#include "core/Ids.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class ShopPanels {
+public:
+    virtual ~ShopPanels() = default;
+    // Opens UIScratchcardPanel for the counter at the pop-up level.
+    virtual void OpenScratchcardPanel(CounterID counter) = 0;
+    // The open card panel shows another counter (its re-initialisation).
+    virtual void InitScratchcardPanel(CounterID counter) = 0;
+};
+
+// The panels serving the current world; set when they start, cleared when they go.
+struct ShopPanelsSlot : sw::Singleton<ShopPanelsSlot> {
+    ShopPanels* served = nullptr;
+};
+
+inline void OpenScratchcardPanel(CounterID counter) {
+    if (ShopPanels* panels = ShopPanelsSlot::Instance().served) {
+        panels->OpenScratchcardPanel(counter);
+        return;
+    }
+    sw::log::Warning("UIScratchcardPanel面板尚未接入, 不打开" + std::string(EnumName(counter)));
+}
+
+inline void InitScratchcardPanel(CounterID counter) {
+    if (ShopPanels* panels = ShopPanelsSlot::Instance().served) {
+        panels->InitScratchcardPanel(counter);
+        return;
+    }
+    sw::log::Info("刮刮乐面板未打开, 不显示" + std::string(EnumName(counter)));
+}
+
+}  // namespace Mirvane
