@@ -12,9 +12,7 @@ SW_REGISTER_COMPONENT(PointNode);
 SW_REGISTER_COMPONENT(PointManager);
 
 void PointManager::Init() {
-    crowdSystem_ = world().AddSystem(sw::FramePhase::Crowd, 0, [this] {
-        OnMoveUpdate(movers_.data(), static_cast<int>(movers_.size()));
-    });
+    crowdSystem_ = world().AddSystem(sw::FramePhase::Crowd, 0, [this] { StepMovers(); });
 }
 
 void PointManager::OnDestroy() {
@@ -118,13 +116,31 @@ PointNode* PointManager::FindNode(CartArea area, int index) {
     return FindNode(NodeName(area, index));
 }
 
-void PointManager::AddMover(MoveAgent* agent) {
-    if (std::find(movers_.begin(), movers_.end(), agent) == movers_.end())
+void PointManager::StepMovers() {
+    stepping_ = true;
+    OnMoveUpdate(movers_.data(), static_cast<int>(movers_.size()));
+    stepping_ = false;
+    std::erase(movers_, nullptr);
+    for (MoveAgent* agent : joining_)
         movers_.push_back(agent);
+    joining_.clear();
+}
+
+void PointManager::AddMover(MoveAgent* agent) {
+    if (std::find(movers_.begin(), movers_.end(), agent) != movers_.end() ||
+        std::find(joining_.begin(), joining_.end(), agent) != joining_.end())
+        return;
+    // Growing the list mid-step would move the array being stepped.
+    (stepping_ ? joining_ : movers_).push_back(agent);
 }
 
 void PointManager::RemoveMover(MoveAgent* agent) {
-    std::erase(movers_, agent);
+    std::erase(joining_, agent);
+    if (!stepping_) {
+        std::erase(movers_, agent);
+        return;
+    }
+    std::replace(movers_.begin(), movers_.end(), agent, static_cast<MoveAgent*>(nullptr));
 }
 
 void PointManager::OnMoveUpdate(MoveAgent* const* components, int count) {

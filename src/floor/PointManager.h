@@ -55,7 +55,13 @@ protected:
 private:
     std::vector<PointNode*> _nodes;
     std::unordered_map<std::string, PointNode*> _cache;
+    void StepMovers();
+
     std::vector<MoveAgent*> movers_;
+    // Agents may join or leave from inside a step (an arrival creates a customer or recycles
+    // one): joiners wait here and leavers are blanked until the step is over.
+    std::vector<MoveAgent*> joining_;
+    bool stepping_ = false;
     uint64_t crowdSystem_ = 0;
 };
 

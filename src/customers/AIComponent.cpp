@@ -1,0 +1,171 @@
+#include "customers/AIComponent.h"
+
+#include "core/DataManager.h"
+#include "customers/HeadTips.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/scene/GameObject.h"
+
+namespace Mirvane {
+
+void AIComponent::OnCreate(const std::string& poolName) {
+    PoolObj::OnCreate(poolName);
+    _ai = gameObject().GetComponent<sw::NavAgent>();
+    JoinBatch();
+    if (_ai)
+        _ai->SetSpeed(MoveSpeed);
+    animator();
+    _tips = gameObject().GetComponentInChildren<HeadTips>(true);
+    _onReach = {};
+    IsReach = false;
+    refused_ = false;
+}
+
+void AIComponent::OnRecycle() {
+    LeaveBatch();
+    _onReach = {};
+    animTimer_.Cancel();
+    if (_ai)
+        _ai->Stop();
+}
+
+void AIComponent::OnDestroy() {
+    LeaveBatch();
+    PoolObj::OnDestroy();
+}
+
+void AIComponent::JoinBatch() {
+    if (inBatch_)
+        return;
+    PointManager::Instance().AddMover(this);
+    inBatch_ = true;
+}
+
+void AIComponent::LeaveBatch() {
+    if (!inBatch_)
+        return;
+    inBatch_ = false;
+    // At world teardown the manager may already be gone; it then holds no list to leave.
+    if (PointManager::HasInstance())
+        PointManager::Instance().RemoveMover(this);
+}
+
+sw::Animator* AIComponent::animator() {
+    if (!animLooked_) {
+        animLooked_ = true;
+        _anim = gameObject().GetComponentInChildren<sw::Animator>(true);
+    }
+    return _anim;
+}
+
+void AIComponent::ShowPay(double value) {
+    // Bills are paid in whole units: 41.7 is credited as 41.
+    const int whole = static_cast<int>(value);
+    if (_tips) {
+        _tips->ShowPay(whole);
+        return;
+    }
+    // Without a bubble the money still arrives; only the display is missing.
+    sw::log::Warning(gameObject().name() + "没有头顶气泡, 无法显示收款");
+    DataManager::Instance().AddMoney(whole, true, false);
+}
+
+void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach) {
+    _onReach = {};
+    IsReach = false;
+    refused_ = false;
+    _onReach = std::move(onReach);
+    if (!target || !_ai) {
+        if (!_ai)
+            sw::log::Error(gameObject().name() + "没有NavAgent组件, 无法移动");
+        refused_ = true;
+        return;
+    }
+    if (!_ai->SetDestination(target->Position(), GraphMask(range)))
+        refused_ = true;
+    PlayAnim(GetAnimName());
+}
+
+void AIComponent::OnMoveUpdate() {
+    if (IsReach)
+        return;
+    if (refused_) {
+        Arrive();
+        return;
+    }
+    if (!_ai)
+        return;
+    if (_ai->status() == sw::NavStatus::Unreachable) {
+        Arrive();
+        return;
+    }
+    if (!_ai->reached()) {
+        PlayAnim(GetAnimName());  // a running state keeps playing
+        return;
+    }
+    Arrive();
+}
+
+void AIComponent::Arrive() {
+    IsReach = true;
+    refused_ = false;
+    PlayAnim(GetIdleName());
+    if (_ai)
+        _ai->Stop();
+    // The callback may give the next order, which sets a new one.
+    Callback done = std::move(_onReach);
+    _onReach = {};
+    if (done)
+        done();
+}
+
+void AIComponent::PlayAnim(const std::string& clip, Callback onComplete) {
+    sw::Animator* anim = animator();
+    if (!anim)
+        return;
+    anim->Play(clip);
+    DoPlayAnim(clip);
+    if (!onComplete)
+        return;
+    const float speed = anim->speed();
+    const double wait = speed > 0 ? GetAnimatorLength(clip) / speed : 0;
+    animTimer_ = sw::timer::After(wait, std::move(onComplete), sw::timer::TimeMode::Game, this);
+}
+
+float AIComponent::GetAnimatorLength(const std::string& name) {
+    sw::Animator* anim = animator();
+    return anim ? anim->GetClipLength(name) : 0;
+}
+
+void AIComponent::ChangeMoveSpeed(float speed) {
+    MoveSpeed = speed;
+    if (_ai)
+        _ai->SetSpeed(speed);
+}
+
+void AIComponent::ShowEmoji(EmojiType emoji, float time) {
+    if (_tips)
+        _tips->ShowEmoji(emoji, time);
+}
+
+void AIComponent::ShowUnHappy(float time) {
+    const int face = sw::random::Looks().Range(1, 4);
+    ShowEmoji(static_cast<EmojiType>(static_cast<int>(EmojiType::emoji2) + face), time);
+}
+
+void AIComponent::HideUnHappy() {
+    if (_tips)
+        _tips->HideUnHappy();
+}
+
+sw::tween::Tween AIComponent::ShowProgress(float time, Callback callback) {
+    if (_tips)
+        return _tips->ShowProgress(time, std::move(callback));
+    if (callback)
+        callback();
+    return {};
+}
+
+}  // namespace Mirvane

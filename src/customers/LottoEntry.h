@@ -1,0 +1,39 @@
+#pragma once
+// What a customer asks of the lotto stage: may it join the running draw (a fresh roll each
+// time) and buying its ticket. The lotto stage serves it once it exists; until then no draw
+// runs, so nobody joins, which is logged.
+#include "platform/base/Log.h"
+#include "platform/scene/Singleton.h"
+
+namespace Mirvane {
+
+class LottoEntry {
+public:
+    virtual ~LottoEntry() = default;
+    // A draw is running and a fresh roll is below the join chance.
+    virtual bool CanJoinLotto() = 0;
+    // Sells one ticket to a customer.
+    virtual void NpcJoinLotto() = 0;
+};
+
+// The lotto stage of the current world; set when it starts, cleared when it goes.
+struct LottoEntrySlot : sw::Singleton<LottoEntrySlot> {
+    LottoEntry* served = nullptr;
+};
+
+inline bool CanJoinLotto() {
+    if (LottoEntry* stage = LottoEntrySlot::Instance().served)
+        return stage->CanJoinLotto();
+    sw::log::Info("乐透台尚未接入, 顾客不参加乐透");
+    return false;
+}
+
+inline void NpcJoinLotto() {
+    if (LottoEntry* stage = LottoEntrySlot::Instance().served) {
+        stage->NpcJoinLotto();
+        return;
+    }
+    sw::log::Warning("乐透台尚未接入, 顾客的乐透票无法售出");
+}
+
+}  // namespace Mirvane

@@ -1,0 +1,123 @@
+// The tasks that walk a customer somewhere and wait for the arrival.
+#include "core/GameDataManager.h"
+#include "core/UserData.h"
+#include "customers/CustomerTasks.h"
+#include "customers/NPC.h"
+#include "production/LineFloorHooks.h"
+
+using namespace Mirvane;
+using sw::bt::Status;
+
+void GainQueue::OnStart() {
+    if (npc)
+        npc->SetPathPos();
+}
+
+Status GainQueue::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    if (npc->CanPriorityQueue()) {
+        npc->SetReachQueue();
+        return Status::Success;
+    }
+    if (npc->IsReach)
+        npc->SetPathPos();
+    return Status::Running;
+}
+
+void Queueing::OnStart() {
+    if (npc)
+        npc->SetQueuePos();
+}
+
+Status Queueing::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    if (!npc->IsReach)
+        return Status::Running;
+    if (npc->CanClearing())
+        return Status::Success;
+    if (npc->CanNextPos())
+        npc->SetQueuePos();
+    return Status::Running;
+}
+
+void ReachDoor::OnStart() {
+    if (npc)
+        npc->ReachDoor();
+}
+
+Status ReachDoor::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    if (!npc->IsReach)
+        return Status::Running;
+    GameDataManager& save = GameDataManager::Instance();
+    if (isAward && !save.GetBool(std::string(UserData::OfficeGuidance), false)) {
+        save.SetBool(std::string(UserData::OfficeBegin), true);
+        PointGuideAt(&npc->gameObject());
+    }
+    return Status::Success;
+}
+
+void ReachExitQueue::OnStart() {
+    if (npc)
+        npc->SetExitQueuePos();
+}
+
+Status ReachExitQueue::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    return npc->IsReach ? Status::Success : Status::Running;
+}
+
+void ReachPoint::OnStart() {
+    if (!npc)
+        return;
+    switch (l_ID) {
+        case LayerID::架子区:
+            npc->SetScratchcardPos();
+            break;
+        case LayerID::食品区:
+            npc->SetFoodPos();
+            break;
+        case LayerID::乐透台:
+            npc->SetLottoPos();
+            break;
+        case LayerID::中奖台:
+            npc->SetWinPos();
+            break;
+        default:
+            break;
+    }
+}
+
+Status ReachPoint::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    return npc->IsReach ? Status::Success : Status::Running;
+}
+
+void ReachQueue::OnStart() {
+    if (npc)
+        npc->SetReachQueuePos();
+}
+
+Status ReachQueue::OnUpdate() {
+    if (!npc)
+        return Status::Failure;
+    return npc->IsReachQueue ? Status::Success : Status::Running;
+}
+
+void WanderPath::OnStart() {
+    if (npc)
+        npc->SetPathPos();
+}
+
+Status WanderPath::OnUpdate() {
+    if (!npc || npc->CanQueue())
+        return Status::Failure;
+    if (npc->IsReach)
+        npc->SetPathPos();
+    return Status::Running;
+}
