@@ -56,7 +56,8 @@ def car_park():
         rbox("Panel", [0, 2.9, 0], [0.4, 1.6, 3.0], "#1E88E5", 0.12, static=False),
         rbox("Letter", [-0.25, 3.3, 0], [0.1, 0.6, 0.6], WALL, 0.08, static=False),
         node("BoardText", pos=[-0.3, 2.7, 0])])
-    barrier = node("Handrail", pos=[-50, 0, -7], children=[
+    # The arm lifts while a car is inside the trigger (the Handrail component).
+    barrier = node("Handrail", pos=[-50, 0, -7], comps=[{"type": "Handrail"}], children=[
         rbox("Box", [4.5, 0.6, 0], [1.0, 1.2, 1.0], "#FFB300", 0.12),
         node("Arm", pos=[4.5, 1.1, 0], children=[
             rbox("Pole", [-4, 0, 0], [8, 0.25, 0.25], LOTTO_RED, 0.1, static=False),
@@ -99,6 +100,9 @@ def ground_nav():
         nav_surface("CarPark", 1, park, size),
         nav_surface("ServiceRoad", 1, (-33, 71), (58, 6)),
         nav_surface("BayLane", 1, (-8, 46), (10, 52)),
+        # The bays themselves: a truck reverses onto the pad and drives off from there.
+        nav_surface("Bay_0", 1, (-3.5, BAY_Z[0]), (7, 6)),
+        nav_surface("Bay_1", 1, (-3.5, BAY_Z[1]), (7, 6)),
         nav_surface("ParkWalk", 0, park, size),
         nav_surface("Sidewalk", 0, ((x1 + 0.5) / 2, -2), (0.5 - x1, 5)),
         nav_obstacle("Barrier", (-45.5, -7), (1.0, 1.0))])

@@ -1,6 +1,6 @@
 """Every named place agents walk or drive to, and the curves cars and trucks reverse along."""
 from layout import *
-from shapes import node, marker
+from shapes import node, marker, part, rbox
 
 
 def blocked(x, z):
@@ -72,12 +72,27 @@ def car_points():
 def cart_points():
     pts = [marker("流水线%d交互点" % (i + 1), [46.5, 0, LINE_Z[i]]) for i in range(LINES)]
     pts += [marker("柜台%d交互点" % (i + 1), [46.5, 0, COUNTER_Z[i]]) for i in range(COUNTERS)]
-    pts += [marker("等待点", [58.0, 0, 3.0]), marker("员工车子显隐点", [55.0, 0, -4.0])]
+    show_hide = marker("员工车子显隐点", [55.0, 0, -4.0])
+    show_hide["children"] = [parked_cart()]
+    pts += [marker("等待点", [58.0, 0, 3.0]), show_hide]
     return pts
 
 
+def parked_cart():
+    """The push cart left at the staff cart point; hidden while the staff member pushes it."""
+    wheels = [part("Wheel_%d" % k, "Cylinder", [x, 0.4, z], [0.8, 0.4, 0.8], "#263238",
+                   static=False, rot=[0, 0, 90])
+              for k, (x, z) in enumerate([(-0.55, 0.6), (0.55, 0.6), (-0.55, -0.6), (0.55, -0.6)])]
+    return node("ParkedCart", pos=[1.2, 0, -1.2], children=[
+        rbox("Tray", [0, 0.85, 0], [1.3, 0.2, 1.6], "#90A4AE", 0.08, static=False),
+        rbox("Handle", [0, 1.3, -0.85], [1.2, 0.12, 0.12], "#FF8A3D", 0.05, static=False)]
+        + wheels)
+
+
 def curve(name, nodes):
-    return node(name, children=[node("Node_%d" % i, pos=p) for i, p in enumerate(nodes)])
+    """A slot's or bay's four Bezier control nodes; ParkingPath samples the curve."""
+    return node(name, comps=[{"type": "ParkingPath"}],
+                children=[node("Node_%d" % i, pos=p) for i, p in enumerate(nodes)])
 
 
 def paths():

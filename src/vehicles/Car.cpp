@@ -1,0 +1,169 @@
+#include "vehicles/Car.h"
+
+#include <algorithm>
+
+#include "core/GameDataManager.h"
+#include "core/UserData.h"
+#include "customers/NPC.h"
+#include "customers/NPCManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/bt/BehaviorTree.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Shortcuts.h"
+#include "production/LineFloorHooks.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/ParkingPath.h"
+#include "vehicles/PathDrive.h"
+
+using namespace Mirvane;
+
+namespace {
+
+bool TutorialFinished() {
+    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+}
+
+}  // namespace
+
+void Car::OnCreate(const std::string& poolName) {
+    AIComponent::OnCreate(poolName);
+    FindParts();
+    IsInPark = false;
+    path = nullptr;
+    points.clear();
+    if (bt) {
+        bt->SetEnabled(true);
+        bt->Restart();
+    }
+    ShowRandomBody();
+    if (particle)
+        particle->Play();
+}
+
+void Car::FindParts() {
+    if (!bt)
+        bt = gameObject().GetComponent<sw::bt::BehaviorTree>();
+    if (!modle)
+        modle = transform().Find("Modle");
+    if (!particle)
+        particle = gameObject().GetComponentInChildren<sw::ParticleSystem>(true);
+}
+
+void Car::ShowRandomBody() {
+    if (!modle || modle->childCount() < kFirstBody + kBodyCount) {
+        sw::log::Error(gameObject().name() + "缺少七个车身模型");
+        return;
+    }
+    // A look, not a rule: drawn from the cosmetic stream.
+    bodyIndex_ = sw::random::Looks().Range(kFirstBody, kFirstBody + kBodyCount);
+    for (int i = kFirstBody; i < kFirstBody + kBodyCount; ++i)
+        modle->GetChild(i)->gameObject().SetActive(i == bodyIndex_);
+}
+
+void Car::DriveTo(PointNode* node, Callback onReach) {
+    SetPos(node, PathRange::外围, std::move(onReach));
+}
+
+bool Car::CanIn() {
+    path = CarManager::Instance().FindParkPath();
+    return path.Get() != nullptr;
+}
+
+void Car::SetCheckPos() {
+    DriveTo(PointManager::Instance().FindNode(CarArea::检查点, 0, 0));
+}
+
+void Car::SetMiddlePos(bool corner) {
+    if (corner) {
+        DriveTo(PointManager::Instance().FindNode(kCornerPoint));
+        return;
+    }
+    ParkingPath* slot = path.Get();
+    if (!slot) {
+        sw::log::Error(gameObject().name() + "没有车位, 不能去中间点");
+        DriveTo(nullptr);
+        return;
+    }
+    DriveTo(PointManager::Instance().FindNode(CarArea::中间点, slot->Index(), slot->Order()));
+}
+
+void Car::SetReachPark() {
+    ParkingPath* slot = path.Get();
+    if (!slot) {
+        sw::log::Error(gameObject().name() + "没有车位, 不能去停车点");
+        DriveTo(nullptr);
+        return;
+    }
+    DriveTo(PointManager::Instance().FindNode(CarArea::停车点, slot->Index(), slot->Order()),
+            [this] { CarInPark(); });
+}
+
+void Car::CarInPark() {
+    if (bt)
+        bt->SetEnabled(false);
+    IsInPark = true;
+    ParkingPath* slot = path.Get();
+    if (!slot) {
+        CompleteIn();
+        return;
+    }
+    DriveAlong(transform(), slot->Path(), MoveSpeed, true, [this] { CompleteIn(); });
+}
+
+void Car::CompleteIn() {
+    ParkingPath* slot = path.Get();
+    if (slot)
+        NPCManager::Instance().CreateNpc(slot->Index(), slot->Order());
+    CarManager::Instance().AddCar(*this);
+    if (particle)
+        particle->Stop();
+    if (!TutorialFinished()) {
+        NPC* guided = NPCManager::Instance().GuidNpc.Get();
+        PointGuideAt(guided ? &guided->gameObject() : nullptr);
+        GameDataManager::Instance().SetBool(std::string(UserData::GetOff), true);
+    }
+}
+
+void Car::CarOutPark() {
+    if (bt)
+        bt->SetEnabled(true);
+    ParkingPath* slot = path.Get();
+    if (!slot) {
+        CompleteOut();
+        return;
+    }
+    points = slot->Path();
+    std::reverse(points.begin(), points.end());
+    if (particle && !particle->IsPlaying())
+        particle->Play();
+    DriveAlong(transform(), points, MoveSpeed, false, [this] { CompleteOut(); });
+}
+
+void Car::CompleteOut() {
+    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); });
+}
+
+void Car::ExitPark() {
+    IsInPark = false;
+    if (ParkingPath* slot = path.Get()) {
+        CarManager::Instance().ExitPark(*slot);
+        CarOutPark();
+        return;
+    }
+    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); });
+}
+
+void Car::RecycleSelf(bool includeChild) {
+    if (bt)
+        bt->SetEnabled(false);
+    AIComponent::RecycleSelf(includeChild);
+}
+
+void Car::OnRecycle() {
+    // A parked object keeps its tweens; a car back in the pool must not drive on.
+    sw::tween::Kill(&transform());
+    AIComponent::OnRecycle();
+}

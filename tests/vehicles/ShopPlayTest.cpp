@@ -1,0 +1,147 @@
+// The shipped shop, started as the game starts it, on a virtual clock: with the tutorial over,
+// the cart carries a finished batch from line 1 to counter 1's shelf, cars arrive, park, let
+// their customers out and leave when the customers are done, and a paper truck delivers.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/UserData.h"
+#include "floor/PointManager.h"
+#include "platform/framework/Resources.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/render/Renderer.h"
+#include "production/PipelineManager.h"
+#include "production/PipelineManager_A.h"
+#include "production/PipelineRecord.h"
+#include "production/ProductionIds.h"
+#include "progression/GameTestWorld.h"
+#include "vehicles/Car.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/Cart.h"
+#include "vehicles/PaperCar.h"
+#include "vehicles/ParkingPath.h"
+#include "world/MainScene.h"
+
+namespace Mirvane::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+std::vector<Car*> ActiveCars() {
+    std::vector<Car*> out;
+    for (Car* car : sw::World::Current().persistentRoot().GetComponentsInChildren<Car>(false))
+        out.push_back(car);
+    return out;
+}
+
+TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
+    sw::Resources::SetDataDir(std::string(SW_TEST_SOURCE_DIR) + "/assets");
+    auto store = std::make_shared<MemorySaveBackend>();
+    GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
+    // The UI system removes its pass from the renderer when the world goes; made first, the
+    // renderer is still there then.
+    sw::Renderer::Instance();
+    GameDataManager& save = GameDataManager::Instance();
+    for (std::string_view flag :
+         {UserData::FinishGuidance, UserData::FirstCreate, UserData::ResearchGuidance,
+          UserData::LottoGuidance, UserData::OfficeGuidance})
+        save.SetBool(std::string(flag), true);
+    // A hundred cards made on line 1, not yet on the shelf.
+    const std::string stockKey =
+        UserData::Key(UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1");
+    save.SetInt(stockKey, 100);
+    ASSERT_NE(LoadMainScene(), nullptr);
+    ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
+    run.world().CreateGameObject("GameEntry")->AddComponent<GameEntry>();
+    run.StepSeconds(4, kFrame);  // the loading panel's time, if one runs the play start
+
+    ASSERT_TRUE(CarManager::HasInstance());
+    ASSERT_TRUE(CarManager::Instance().IsCarStreamRunning());
+    const PipelineRecord line(*PipelineRecord::Find(PipelineID::Pipeline_1));
+    ASSERT_FALSE(line.IsPut(ScratchcardID::Scratchcard_1));
+    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Finish, PipelineID::Pipeline_1,
+                                                             ScratchcardID::Scratchcard_1});
+    Cart* cart = run.world().persistentRoot().GetComponentInChildren<Cart>(false);
+    ASSERT_NE(cart, nullptr) << "the production manager made no cart";
+    // The HUD's paper order: one truck for the one line.
+    const int paper = PipelineManager_A::Instance().PaperCount(0);
+    CarManager::Instance().PaperCarReady();
+    PaperCar* truck = run.world().persistentRoot().GetComponentInChildren<PaperCar>(false);
+    ASSERT_NE(truck, nullptr);
+
+    std::set<Car*> parked;
+    sw::Handle<Car> leaving;
+    bool delivered = false, carLeft = false, unloaded = false, truckLeft = false;
+    auto done = [&] { return delivered && carLeft && truckLeft; };
+    for (int frame = 0; frame < 300 * 30 && !done(); ++frame) {
+        run.StepSeconds(kFrame, kFrame);
+        unloaded = unloaded || truck->FinishBack;
+        truckLeft = truckLeft || (unloaded && !truck->gameObject().activeInHierarchy());
+        delivered = delivered || line.IsPut(ScratchcardID::Scratchcard_1);
+        for (Car* car : ActiveCars())
+            if (car->IsInPark)
+                parked.insert(car);
+        // A parked car whose customer is done drives out and goes back to the pool.
+        if (!leaving && !parked.empty()) {
+            for (Car* car : ActiveCars())
+                if (parked.count(car) && !car->IsInPark)
+                    leaving = car;
+        }
+        if (leaving && !leaving->gameObject().activeInHierarchy())
+            carLeft = true;
+    }
+    EXPECT_TRUE(delivered) << "the batch never reached counter 1's shelf";
+    EXPECT_TRUE(PipelineManager::Instance().FinishedBatches(PipelineID::Pipeline_1).empty());
+    EXPECT_TRUE(save.GetBool(std::string(UserData::PutCard)));
+    EXPECT_FALSE(parked.empty()) << "no car parked";
+    EXPECT_TRUE(carLeft) << "no parked car left";
+    EXPECT_TRUE(truckLeft) << "the paper truck did not unload and leave";
+    EXPECT_GT(PipelineManager_A::Instance().PaperCount(0), paper);
+    // Customers bought from the shelf the cart filled.
+    EXPECT_LT(save.GetInt(stockKey, 0), 100);
+}
+
+// Every curve starts where the vehicle stops before reversing, and ends on the outer grounds
+// with a drive from there to the road's end.
+TEST(ShopPlay, EveryParkingAndBackingCurveJoinsTheRoads) {
+    sw::Resources::SetDataDir(std::string(SW_TEST_SOURCE_DIR) + "/assets");
+    sw::World world;
+    sw::GameObject* shop = LoadMainScene();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
+    const sw::NavMesh& mesh = *sw::NavSystem::Instance().navMesh();
+    const sw::NavGraphMask outdoors = GraphMask(PathRange::外围);
+    PointManager& points = PointManager::Instance();
+    struct Curve {
+        std::string name, stop, exit;
+    };
+    std::vector<Curve> curves;
+    for (int r = 1; r <= 5; ++r)
+        for (int o = 0; o < 6; ++o)
+            curves.push_back({CarManager::GetKey(r, o),
+                              PointManager::NodeName(CarArea::停车点, r, o),
+                              PointManager::NodeName(CarArea::终点, 0, 0)});
+    for (int m = 0; m < 2; ++m)
+        curves.push_back({CarManager::GetPaperKey(m),
+                          PointManager::NodeName(PaperCarArea::倒车点, m),
+                          PointManager::NodeName(PaperCarArea::终点, 0)});
+    for (const Curve& c : curves) {
+        sw::Transform* t = shop->transform().Find(c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        auto* path = t->gameObject().GetComponent<ParkingPath>();
+        ASSERT_NE(path, nullptr) << c.name;
+        const auto& pts = path->Path();
+        ASSERT_EQ(pts.size(), 100u) << c.name;
+        EXPECT_LT(sw::Vector3::Distance(pts.front(), points.FindNode(c.stop)->Position()), 0.1f)
+            << c.name;
+        EXPECT_TRUE(mesh.GraphsAt(pts.back()) & outdoors) << c.name;
+        EXPECT_TRUE(mesh.IsReachable(pts.back(), points.FindNode(c.exit)->Position(), outdoors))
+            << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace Mirvane::test
