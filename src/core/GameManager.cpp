@@ -6,11 +6,19 @@
 namespace Mirvane {
 namespace {
 
-void RunLauncherHook(const std::function<void()>& hook, const char* what) {
+void RunHook(const std::function<void()>& hook, const char* missing, const char* what) {
     if (hook)
         hook();
     else
-        sw::log::Warning(std::string("世界管理器尚未接入:") + what);
+        sw::log::Warning(std::string(missing) + what);
+}
+
+void RunLauncherHook(const std::function<void()>& hook, const char* what) {
+    RunHook(hook, "世界管理器尚未接入:", what);
+}
+
+void RunPlayStartHook(const std::function<void()>& hook, const char* what) {
+    RunHook(hook, "开局步骤尚未接入:", what);
 }
 
 }  // namespace
@@ -52,15 +60,15 @@ PlayStartHooks& PlayStartHooks::Get() {
 
 void RunPlayStart() {
     const PlayStartHooks& hooks = PlayStartHooks::Get();
-    RunLauncherHook(hooks.openMainHud, "UIMain");
-    RunLauncherHook(hooks.offlineIncome, "OFFLINEManager");
-    RunLauncherHook(hooks.carInit, "CarManager.Init");
-    RunLauncherHook(hooks.hudOffers, "UIMain offers");
-    RunLauncherHook(hooks.mapLateInit, "MapManager.LateInit");
-    RunLauncherHook(hooks.guide, "GuideManager");
-    RunLauncherHook(hooks.music, "YX_bgm");
-    RunLauncherHook(hooks.productionCatchUp, "PipelineManager.UpdateMakeState");
-    RunLauncherHook(hooks.hudLateInit, "UIMain late");
+    RunPlayStartHook(hooks.openMainHud, "UIMain");
+    RunPlayStartHook(hooks.offlineIncome, "OFFLINEManager");
+    RunPlayStartHook(hooks.carInit, "CarManager.Init");
+    RunPlayStartHook(hooks.hudOffers, "UIMain offers");
+    RunPlayStartHook(hooks.mapLateInit, "MapManager.LateInit");
+    RunPlayStartHook(hooks.guide, "GuideManager");
+    RunPlayStartHook(hooks.music, "YX_bgm");
+    RunPlayStartHook(hooks.productionCatchUp, "PipelineManager.UpdateMakeState");
+    RunPlayStartHook(hooks.hudLateInit, "UIMain late");
     sw::log::Info("play started");
 }
 

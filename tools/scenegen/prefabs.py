@@ -66,21 +66,18 @@ def npc():
     bodies.append(person_body("VIP", GOLD, SKIN[0], "#212121", False, extras=[
         rbox("Glasses", [0, 1.8, 0.27], [0.5, 0.12, 0.08], "#111111", 0.03, static=False),
         part("Bow", "Sphere", [0, 1.45, 0.28], [0.22, 0.12, 0.1], "#B71C1C", static=False)]))
-    hold = node("Hold", pos=[0.3, 1.05, 0.35], rot=[60, 0, 0], active=False,
-                children=[card("Card", "#FFFFFF")])
+    # The customer puts the cards it buys into its hands (pooled ScratchcardH models).
+    hold = node("Hold", pos=[0.3, 1.05, 0.35], rot=[60, 0, 0], active=False)
     scrape = node("Scrape", pos=[0, 1.2, 0.4], rot=[50, 0, 0], active=False, children=[
-        card("Card", "#FFFFFF"), part("Coin", "Cylinder", [0.15, 0.05, 0.1], [0.18, 0.03, 0.18],
-                                     GOLD, static=False)])
+        part("Coin", "Cylinder", [0.15, 0.05, 0.1], [0.18, 0.03, 0.18], GOLD, static=False)])
     win = node("WinTicket", pos=[0, 2.7, 0], active=False, children=[
         card("Ticket", "#FFC107", (0.7, 0.05, 0.5)),
         part("Shine", "Sphere", [0, 0.02, 0], [0.3, 0.06, 0.3], "#FFF59D", static=False)])
     medal = node("Medal", pos=[0, 1.3, 0.3], active=False, children=[
         part("Disc", "Cylinder", [0, 0, 0], [0.3, 0.05, 0.3], GOLD, static=False,
              rot=[90, 0, 0])])
-    bubble = node("Bubble", pos=[0, 2.6, 0], active=False, children=[
-        rbox("Cloud", [0, 0, 0], [0.9, 0.6, 0.1], "#FFFFFF", 0.25, static=False),
-        part("Tail", "Sphere", [-0.2, -0.38, 0], d(0.16), "#FFFFFF", static=False),
-        node("Icon", pos=[0, 0, 0.06])])
+    from agents_customers import head_bubble
+    bubble = head_bubble()
     return node("NPC", tag="NPC", children=[
         node("Modles", children=bodies), hold, scrape, win, medal, bubble],
         comps=[people_animator()])
