@@ -1,12 +1,17 @@
 #include "customers/HeadTips.h"
 
+#include "core/AtlasManager.h"
 #include "core/DataManager.h"
 #include "core/NumberFormat.h"
+#include "core/UiBindings.h"
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Shortcuts.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace Mirvane {
 
@@ -14,10 +19,48 @@ namespace {
 
 constexpr float kPayShowSeconds = 2;
 constexpr float kPrestigeSeconds = 1;
+constexpr float kPopSeconds = 0.25f;
 
-sw::GameObject* FindPart(const sw::Transform& root, std::string_view name) {
-    sw::Transform* t = root.Find(name);
+// The bubble's pictures in the main atlas.
+constexpr const char* kBarTrack = "Img_zy_barBg";
+constexpr const char* kBarFill = "Img_zy_barFill";
+constexpr const char* kMsgPill = "Img_zy_pill";
+constexpr const char* kCoin = "Img_zy_flyCoin";
+constexpr const char* kStar = "Img_zy_prestige";
+
+template <class T>
+T* FindIn(const sw::Transform* root, std::string_view name) {
+    sw::Transform* t = root ? root->Find(name) : nullptr;
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+
+sw::GameObject* Up(const sw::Component* widget, int levels) {
+    if (!widget)
+        return nullptr;
+    const sw::Transform* t = &widget->transform();
+    for (int i = 0; i < levels && t; ++i)
+        t = t->parent();
     return t ? &t->gameObject() : nullptr;
+}
+
+bool MainAtlasLoaded() {
+    if (!AtlasManager::HasInstance())
+        return false;
+    for (const AtlasData& a : AtlasManager::Instance().AtlasDatas)
+        if (a.Type == AtlasType::MainUIAtlas)
+            return true;
+    return false;
+}
+
+// The template colours the pictures for a game without atlases (the tests); with the atlas the
+// sprite shows in its own colours.
+void Dress(sw::UiImage* image, std::string_view sprite, bool sliced) {
+    if (!image || !MainAtlasLoaded())
+        return;
+    SetIcon(*image, AtlasType::MainUIAtlas, sprite);
+    image->SetColor(sw::Color::White());
+    if (sliced)
+        image->SetType(sw::ImageType::Sliced);
 }
 
 }  // namespace
@@ -33,10 +76,10 @@ void HeadTips::OnEnable() {
     timer.Cancel();
     payTimer_.Cancel();
     progressOn_ = emojiOn_ = payOn_ = prestigeOn_ = false;
-    Show(_imgProgress, false);
-    Show(_imgEmoji, false);
-    Show(_txtMsg, false);
-    Show(_txtPrestige, false);
+    Show(Bar(), false);
+    Show(FaceBubble(), false);
+    Show(MsgBubble(), false);
+    Show(PrestigeBubble(), false);
     SetPrestigeY(kPrestigeRestY);
 }
 
@@ -44,15 +87,55 @@ void HeadTips::FindParts() {
     if (found_)
         return;
     found_ = true;
-    _imgProgress = FindPart(transform(), "Progress");
-    _imgEmoji = FindPart(transform(), "Emoji");
-    _txtMsg = FindPart(transform(), "Msg");
-    _txtPrestige = FindPart(transform(), "Prestige");
+    const sw::Transform& root = transform();
+    sw::Transform* bar = root.Find("Progress");
+    sw::Transform* msg = root.Find("Msg");
+    sw::Transform* prestige = root.Find("Prestige");
+    _imgProgress = FindIn<sw::UiImage>(bar, "Fill");
+    _imgEmoji = FindIn<sw::UiImage>(root.Find("Emoji"), "Face");
+    _txtMsg = FindIn<sw::UiText>(msg, "Txt");
+    _txtPrestige = FindIn<sw::UiText>(prestige, "Txt");
+    prestigeFade_ =
+        _txtPrestige ? _txtPrestige->gameObject().GetComponentInParent<sw::FadeGroup>() : nullptr;
+    if (_imgProgress) {  // the bar grows from its left edge
+        _imgProgress->SetType(sw::ImageType::Filled);
+        _imgProgress->SetFillMethod(sw::FillMethod::Horizontal);
+    }
+    if (bar)
+        Dress(bar->gameObject().GetComponent<sw::UiImage>(), kBarTrack, true);
+    Dress(_imgProgress, kBarFill, false);
+    if (msg)
+        Dress(msg->gameObject().GetComponent<sw::UiImage>(), kMsgPill, true);
+    Dress(FindIn<sw::UiImage>(msg, "Coin"), kCoin, false);
+    Dress(FindIn<sw::UiImage>(prestige, "Star"), kStar, false);
+}
+
+sw::GameObject* HeadTips::Bar() const {
+    return Up(_imgProgress, 1);
+}
+sw::GameObject* HeadTips::FaceBubble() const {
+    return Up(_imgEmoji, 2);
+}
+sw::GameObject* HeadTips::MsgBubble() const {
+    return Up(_txtMsg, 1);
+}
+sw::GameObject* HeadTips::PrestigeBubble() const {
+    return Up(_txtPrestige, 1);
 }
 
 void HeadTips::Show(sw::GameObject* part, bool on) {
     if (part)
         part->SetActive(on);
+}
+
+void HeadTips::PopIn(sw::GameObject* part, float from) {
+    // A bubble springs in rather than popping up at full size.
+    if (!part)
+        return;
+    part->transform().SetLocalScale(sw::Vector3::One() * from);
+    sw::tween::DOScale(part->transform(), 1, kPopSeconds)
+        .SetEase(sw::tween::Ease::OutBack)
+        .SetLink(part);
 }
 
 void HeadTips::LateUpdate() {
@@ -78,20 +161,14 @@ bool HeadTips::IsPrestigeShowing() const {
 
 void HeadTips::SetProgressFill(float fill) {
     fill_ = fill;
-    // The bar's "Fill" grows from its left edge: its pivot sits there.
-    if (!_imgProgress)
-        return;
-    if (sw::Transform* bar = _imgProgress->transform().Find("Fill")) {
-        sw::Vector3 scale = bar->localScale();
-        scale.x = fill;
-        bar->SetLocalScale(scale);
-    }
+    if (_imgProgress)
+        _imgProgress->SetFillAmount(fill);
 }
 
 sw::tween::Tween HeadTips::ShowProgress(float time, std::function<void()> callback) {
     progress_.Kill();
     progressOn_ = true;
-    Show(_imgProgress, true);
+    Show(Bar(), true);
     SetProgressFill(0);
     progress_ =
         sw::tween::To([this] { return fill_; }, [this](float f) { SetProgressFill(f); }, 1, time)
@@ -100,7 +177,7 @@ sw::tween::Tween HeadTips::ShowProgress(float time, std::function<void()> callba
             .SetLink(this)
             .OnComplete([this, callback = std::move(callback)] {
                 progressOn_ = false;
-                Show(_imgProgress, false);
+                Show(Bar(), false);
                 if (callback)
                     callback();
             });
@@ -110,14 +187,17 @@ sw::tween::Tween HeadTips::ShowProgress(float time, std::function<void()> callba
 void HeadTips::ShowPay(double value) {
     DataManager::Instance().AddMoney(value, true, false);
     payText_ = "+" + NumberFormat::Num2String(value);
+    if (_txtMsg)
+        _txtMsg->SetText(payText_);
     payOn_ = true;
-    Show(_txtMsg, true);
+    Show(MsgBubble(), true);
+    PopIn(MsgBubble(), 0.6f);
     payTimer_.Cancel();
     payTimer_ = sw::timer::After(
         kPayShowSeconds,
         [this] {
             payOn_ = false;
-            Show(_txtMsg, false);
+            Show(MsgBubble(), false);
         },
         sw::timer::TimeMode::Game, this);
 }
@@ -133,14 +213,18 @@ void HeadTips::SetPrestigeY(float y) {
 
 void HeadTips::SetPrestigeAlpha(float alpha) {
     prestigeAlpha_ = alpha;
+    if (prestigeFade_)
+        prestigeFade_->SetAlpha(alpha);
 }
 
 void HeadTips::ShowPrestige(double value, std::function<void()> action) {
     DataManager::Instance().AddPrestige(value);
     prestigeOn_ = true;
-    Show(_txtPrestige, true);
+    Show(PrestigeBubble(), true);
     SetPrestigeAlpha(1);
     prestigeText_ = "+" + NumberFormat::Num2String(value);
+    if (_txtPrestige)
+        _txtPrestige->SetText(prestigeText_);
     sw::tween::To([this] { return prestigeY_; }, [this](float y) { SetPrestigeY(y); },
                   kPrestigeTopY, kPrestigeSeconds)
         .SetEase(sw::tween::Ease::Linear)
@@ -155,7 +239,7 @@ void HeadTips::ShowPrestige(double value, std::function<void()> action) {
         .SetLink(this)
         .OnComplete([this, action = std::move(action)] {
             prestigeOn_ = false;
-            Show(_txtPrestige, false);
+            Show(PrestigeBubble(), false);
             SetPrestigeY(kPrestigeRestY);
             if (action)
                 action();
@@ -169,17 +253,11 @@ void HeadTips::ShowEmoji(EmojiType emoji, float time) {
     if (emojiOn_)
         return;
     emojiSprite_ = "Img_zy_" + EnumString(emoji);
+    if (_imgEmoji)
+        SetIcon(*_imgEmoji, AtlasType::MainUIAtlas, emojiSprite_);
     emojiOn_ = true;
-    Show(_imgEmoji, true);
-    if (_imgEmoji) {
-        // One face model per member under the face bubble; only the drawn one shows.
-        const std::string shown = EnumString(emoji);
-        for (int i = 0; i < _imgEmoji->transform().childCount(); ++i) {
-            sw::GameObject& face = _imgEmoji->transform().GetChild(i)->gameObject();
-            if (face.name().starts_with("emoji"))
-                face.SetActive(face.name() == shown);
-        }
-    }
+    Show(FaceBubble(), true);
+    PopIn(Up(_imgEmoji, 1), 0.5f);
     timer.Cancel();
     timer = sw::timer::After(
         time, [this] { HideUnHappy(); }, sw::timer::TimeMode::Game, this);
@@ -188,7 +266,7 @@ void HeadTips::ShowEmoji(EmojiType emoji, float time) {
 void HeadTips::HideUnHappy() {
     timer.Cancel();
     emojiOn_ = false;
-    Show(_imgEmoji, false);
+    Show(FaceBubble(), false);
 }
 
 }  // namespace Mirvane

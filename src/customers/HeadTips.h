@@ -1,7 +1,7 @@
 #pragma once
-// The bubble above an agent's head: a progress bar that fills over a given time, a face that
-// hides itself after a while, the paid amount (the moment a bill becomes money) and a prestige
-// gain that floats up and fades. It faces the camera every frame.
+// The bubble above an agent's head, a world canvas: a progress bar that fills over a given
+// time, a face that hides itself after a while, the paid amount (the moment a bill becomes
+// money) and a prestige gain that floats up and fades. It faces the camera every frame.
 #include <functional>
 #include <string>
 
@@ -11,8 +11,11 @@
 #include "platform/tween/Tween.h"
 
 namespace sw {
+class FadeGroup;
 class GameObject;
-}
+class UiImage;
+class UiText;
+}  // namespace sw
 
 namespace Mirvane {
 
@@ -33,7 +36,7 @@ public:
     void ShowEmoji(EmojiType emoji, float time);
     void HideUnHappy();
 
-    // What the bubble shows now.
+    // What the bubble shows now (the widgets below draw it).
     bool IsProgressShowing() const;
     float ProgressFill() const { return fill_; }
     bool IsEmojiShowing() const;
@@ -55,13 +58,22 @@ private:
     void SetPrestigeY(float y);
     void SetPrestigeAlpha(float alpha);
     void SetProgressFill(float fill);
+    // The bubbles that show and hide: the bar, the face bubble, the message and the prestige
+    // bubble.
+    sw::GameObject* Bar() const;
+    sw::GameObject* FaceBubble() const;
+    sw::GameObject* MsgBubble() const;
+    sw::GameObject* PrestigeBubble() const;
     static void Show(sw::GameObject* part, bool on);
+    static void PopIn(sw::GameObject* part, float from);
 
-    // Parts of the bubble, found by name below it once.
-    sw::GameObject* _imgProgress = nullptr;  // the bar
-    sw::GameObject* _imgEmoji = nullptr;     // the face bubble
-    sw::GameObject* _txtMsg = nullptr;       // the paid-amount bubble
-    sw::GameObject* _txtPrestige = nullptr;  // the prestige bubble
+    // The widgets of the bubble, found once below its parts "Progress", "Emoji", "Msg" and
+    // "Prestige".
+    sw::UiImage* _imgProgress = nullptr;     // the bar's fill; its parent is the bar
+    sw::UiImage* _imgEmoji = nullptr;        // the face; its grandparent is the face bubble
+    sw::UiText* _txtMsg = nullptr;           // the amount; its parent is the message bubble
+    sw::UiText* _txtPrestige = nullptr;      // the gain; its parent is the prestige bubble
+    sw::FadeGroup* prestigeFade_ = nullptr;  // above the gain
     bool found_ = false;
 
     sw::timer::Timer timer;  // hides the face

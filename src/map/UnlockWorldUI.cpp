@@ -1,15 +1,17 @@
 #include "map/UnlockWorldUI.h"
 
 #include "ads/BonusPanels.h"
-#include "core/IconTool.h"
-#include "core/UiBindings.h"
+#include "core/AtlasManager.h"
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
+#include "core/IconTool.h"
 #include "core/NumberFormat.h"
-#include "platform/render/MeshRenderer.h"
+#include "core/UiBindings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "world/CameraManager.h"
@@ -26,6 +28,22 @@ T* FindIn(const sw::GameObject& root, std::string_view name) {
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
+// The coin and the lock take their pictures from the main atlas; where the atlases are not
+// loaded (the tests) they keep the template's colours.
+void Dress(sw::UiImage* image, std::string_view sprite) {
+    if (!image || !AtlasManager::HasInstance())
+        return;
+    for (const AtlasData& a : AtlasManager::Instance().AtlasDatas)
+        if (a.Type == AtlasType::MainUIAtlas) {
+            SetIcon(*image, AtlasType::MainUIAtlas, sprite);
+            image->SetColor(sw::Color::White());
+            return;
+        }
+}
+
+constexpr float kBreatheScale = 1.06f;
+constexpr float kBreatheSeconds = 0.7f;
+
 }  // namespace
 
 void UnlockWorldUI::Bind() {
@@ -35,6 +53,11 @@ void UnlockWorldUI::Bind() {
     texPrice = FindIn<sw::UiText>(gameObject(), "texPrice");
     imgUnlocked = FindIn<sw::UiImage>(gameObject(), "imgUnlocked");
     bntUnlocked = FindIn<sw::Button>(gameObject(), "bntUnlocked");
+    canvas = gameObject().GetComponent<sw::Canvas>();
+    if (canvas)
+        canvas->SetMode(sw::CanvasMode::World);  // drawn at the building, under the panels
+    Dress(FindIn<sw::UiImage>(gameObject(), "imgCoin"), coinSprite);
+    Dress(FindIn<sw::UiImage>(gameObject(), "imgLock"), lockSprite);
 }
 
 void UnlockWorldUI::OnCreate(const std::string& poolName) {
@@ -51,6 +74,7 @@ void UnlockWorldUI::OnRecycle() {
         bntUnlocked->RemoveAllListeners();
     listener_ = 0;
     data = {};
+    breathe_.Kill();
 }
 
 void UnlockWorldUI::Init(UnlockData unlock) {
@@ -68,10 +92,22 @@ void UnlockWorldUI::Init(std::function<void()> action) {
 }
 
 void UnlockWorldUI::ShowAffordable() {
+    if (bntUnlocked) {
+        breathe_.Kill();
+        sw::Transform& face = bntUnlocked->transform();
+        face.SetLocalScale(sw::Vector3::One());
+        if (enoughMoney)
+            breathe_ = sw::tween::DOScale(face, kBreatheScale, kBreatheSeconds)
+                           .SetEase(sw::tween::Ease::InOutSine)
+                           .SetLoops(-1, sw::tween::LoopType::Yoyo)
+                           .SetLink(this);
+    }
     if (!imgUnlocked)
         return;
     SetIcon(*imgUnlocked, AtlasType::MainUIAtlas, enoughMoney ? enoughSprite : unEnoughSprite);
     imgUnlocked->SetNativeSize();
+    if (imgUnlocked->sprite())
+        imgUnlocked->SetColor(sw::Color::White());  // the template's stand-in colour goes
 }
 
 void UnlockWorldUI::RefreshUI() {

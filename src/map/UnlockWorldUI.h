@@ -1,17 +1,19 @@
 #pragma once
-// The price button floating over the next building to buy. It shows the price, green when the
-// player can pay and grey when not; a tap buys, or offers the bonus panel when the money is
-// short. Pooled: the unlock manager hands one out per purchasable building.
+// The price button floating over the next building to buy, on a world canvas: a coin and the
+// price on a button, green when the player can pay and grey when not; a tap buys, or offers the
+// bonus panel when the money is short. Pooled: the unlock manager hands one out per
+// purchasable building.
 #include <cstdint>
 
 #include "core/PoolObj.h"
 #include "map/UnlockData.h"
+#include "platform/tween/Tween.h"
 
 namespace sw {
 class Button;
+class Canvas;
 class UiImage;
 class UiText;
-class MeshRenderer;
 }  // namespace sw
 
 namespace Mirvane {
@@ -21,10 +23,13 @@ public:
     static constexpr const char* kPoolName = "UnlockWorldUI";
     static constexpr const char* enoughSprite = "Bt_zy_green";
     static constexpr const char* unEnoughSprite = "Img_zy_grey";
+    static constexpr const char* coinSprite = "Img_zy_money";
+    static constexpr const char* lockSprite = "Img_zy_lock";
 
     sw::UiText* texPrice = nullptr;
     sw::UiImage* imgUnlocked = nullptr;
     sw::Button* bntUnlocked = nullptr;
+    sw::Canvas* canvas = nullptr;
     bool enoughMoney = false;
     UnlockData data;
 
@@ -45,6 +50,7 @@ private:
 
     bool bound_ = false;
     uint64_t listener_ = 0;
+    sw::tween::Tween breathe_;  // an affordable button swells gently to be noticed
 };
 
 }  // namespace Mirvane

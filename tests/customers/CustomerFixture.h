@@ -19,6 +19,9 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "progression/OfficeRecord.h"
 #include "shop/ShopFixture.h"
 
@@ -120,15 +123,16 @@ struct Customers : Shop {
         Child(*npc, "Scrape", false);
         Child(*npc, "WinTicket", false);
         Child(*npc, "Medal", false);
-        sw::GameObject* tips = Child(*npc, "HeadTips");
+        // The bubble's widgets, found by HeadTips when it wakes: the fill under the bar, the
+        // face two below its bubble, the texts under theirs, a fade over the prestige.
+        sw::GameObject* tips = Child(*npc, "Bubble");
+        Child(*Child(*tips, "Progress", false), "Fill")->AddComponent<sw::UiImage>();
+        Child(*Child(*Child(*tips, "Emoji", false), "Pop"), "Face")->AddComponent<sw::UiImage>();
+        Child(*Child(*tips, "Msg", false), "Txt")->AddComponent<sw::UiText>();
+        sw::GameObject* prestige = Child(*tips, "Prestige", false);
+        prestige->AddComponent<sw::FadeGroup>();
+        Child(*prestige, "Txt")->AddComponent<sw::UiText>();
         tips->AddComponent<HeadTips>();
-        sw::GameObject* bar = Child(*tips, "Progress", false);
-        Child(*bar, "Fill");
-        sw::GameObject* face = Child(*tips, "Emoji", false);
-        for (int e = 1; e <= 5; ++e)
-            Child(*face, "emoji" + std::to_string(e), false);
-        Child(*tips, "Msg", false);
-        Child(*tips, "Prestige", false);
         npc->AddComponent<sw::bt::BehaviorTree>();
         return npc->AddComponent<NPC>();
     }

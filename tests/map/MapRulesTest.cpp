@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AtlasManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/NumberFormat.h"
 #include "core/UserData.h"
 #include "map/MapBuildings.h"
 #include "map/MapPanels.h"
@@ -17,6 +19,9 @@
 #include "map/UnlockWorldUI.h"
 #include "platform/framework/Resources.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "progression/GameTestWorld.h"
 #include "shop/Counter.h"
 #include "shop/ShopPanels.h"
@@ -62,7 +67,11 @@ protected:
         run_ = std::make_unique<test::GameRun>(
             store_, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 30, 0)));
         ASSERT_TRUE(DataManager::Instance().loaded());
+        // The price buttons take their pictures from the atlases the build generated.
+        sw::Resources::AddSearchDir(std::string(SW_TEST_BINARY_DIR) + "/generated");
+        AtlasManager::Instance().LoadAll();
     }
+    void TearDown() override { sw::Resources::ClearSearchDirs(); }
     // Progress is written before the shop is built, as a saved game would be.
     void Open() {
         ASSERT_NE(LoadMainScene(), nullptr);
@@ -84,6 +93,13 @@ protected:
         return *layer;
     }
     bool HasButton(const std::string& name) { return unlock_->ButtonOf(Area(name)) != nullptr; }
+    // Whether the button's picture is that main-atlas sprite: its rectangle is the sprite's.
+    static bool Shows(const sw::UiImage& image, std::string_view sprite) {
+        Sprite s = AtlasManager::Instance().LoadSprite(AtlasType::MainUIAtlas, sprite);
+        const sw::SpriteRect& r = image.sprite().rect;
+        return s && image.sprite() && r.x == s.rect->x && r.y == s.rect->y && r.w == s.rect->w &&
+               r.h == s.rect->h;
+    }
     void Tap(const std::string& name) {
         LayerBase& layer = Area(name);
         if (unlock_->CanClickPos(layer))
@@ -108,9 +124,9 @@ TEST_F(MapRules, PriceButtonsFloatOverTheNextCounterAndLineOnly) {
         bool button;
     };
     // Two counters and one line bought: counter 3 and line 2 are next.
-    const Case cases[] = {{"Counter_1", false}, {"Counter_2", false}, {"Counter_3", true},
-                          {"Counter_4", false}, {"Pipeline_1", false}, {"Pipeline_2", true},
-                          {"Pipeline_3", false}, {"Food_1", false}, {"Office", false}};
+    const Case cases[] = {{"Counter_1", false},  {"Counter_2", false},  {"Counter_3", true},
+                          {"Counter_4", false},  {"Pipeline_1", false}, {"Pipeline_2", true},
+                          {"Pipeline_3", false}, {"Food_1", false},     {"Office", false}};
     for (const Case& c : cases)
         EXPECT_EQ(HasButton(c.area), c.button) << c.area;
 }
@@ -150,9 +166,16 @@ TEST_F(MapRules, ButtonsFollowPurchasesAndTheMoney) {
     ASSERT_NE(button, nullptr);
     const int price = button->data.UnlockPrice();
     ASSERT_GT(price, 0);
+    // The price sits on the button in the game's numbers, over a world canvas that takes taps.
+    ASSERT_NE(button->texPrice, nullptr);
+    ASSERT_NE(button->imgUnlocked, nullptr);
+    ASSERT_NE(button->canvas, nullptr);
+    EXPECT_EQ(button->canvas->mode(), sw::CanvasMode::World);
+    EXPECT_EQ(button->texPrice->text(), NumberFormat::Num2String(price));
     DataManager::Instance().SetMoney(price - 1);
     EventManager::Instance().Send(EventID::RefreshDataUI);
     EXPECT_FALSE(button->enoughMoney);
+    EXPECT_TRUE(Shows(*button->imgUnlocked, UnlockWorldUI::unEnoughSprite));
     // Unaffordable: the tap offers the bonus panel and spends nothing.
     button->UnlockDevice();
     EXPECT_DOUBLE_EQ(DataManager::Instance().Money(), price - 1);
@@ -162,6 +185,8 @@ TEST_F(MapRules, ButtonsFollowPurchasesAndTheMoney) {
     EventManager::Instance().Send(EventID::RefreshDataUI);
     EXPECT_EQ(unlock_->ButtonOf(Area("Counter_2")), button);
     EXPECT_TRUE(button->enoughMoney);
+    EXPECT_TRUE(Shows(*button->imgUnlocked, UnlockWorldUI::enoughSprite));
+    EXPECT_FALSE(Shows(*button->imgUnlocked, UnlockWorldUI::unEnoughSprite));
     // Buying moves the button on to the next counter.
     button->UnlockDevice();
     EXPECT_DOUBLE_EQ(DataManager::Instance().Money(), 50);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PoolManager.h"
+#include "platform/ui/UiText.h"
 #include "vehicles/Car.h"
 #include "vehicles/CustomerBoost.h"
 #include "vehicles/ParkingPath.h"
@@ -18,7 +19,13 @@ struct BoostStandIn final : CustomerBoost {
     bool IsBoost() const override { return on; }
 };
 
-using CarPark = VehicleWorld;
+struct CarPark : VehicleWorld {
+    // What the sign's number reads.
+    std::string BoardShows() const {
+        sw::Transform* number = board->transform().Find("BoardText");
+        return number ? number->gameObject().GetComponent<sw::UiText>()->text() : "";
+    }
+};
 
 TEST_F(CarPark, OfficeCustomerCountSetsSizeRowsAndBoard) {
     struct Case {
@@ -33,6 +40,7 @@ TEST_F(CarPark, OfficeCustomerCountSetsSizeRowsAndBoard) {
         EXPECT_EQ(CarManager::GetLevel(), c.level);
         EXPECT_EQ(Cars().RowCount(), c.rows);
         EXPECT_EQ(Cars().BoardNumber(), c.board);
+        EXPECT_EQ(BoardShows(), std::to_string(c.board));
         EXPECT_FLOAT_EQ(board->transform().position().z, c.boardZ);
         EXPECT_FLOAT_EQ(board->transform().position().x, -5);
     }
@@ -49,6 +57,7 @@ TEST_F(CarPark, SlotsFillRowByRowFromSlotZero) {
     EXPECT_EQ(taken[6], "ParkingPath_2_0");
     EXPECT_EQ(Cars().curCount(), 7);
     EXPECT_EQ(Cars().BoardNumber(), 18 - 7);
+    EXPECT_EQ(BoardShows(), "11");
 }
 
 TEST_F(CarPark, TheOfficeLimitsCarsUnlessTheCustomerBoostRuns) {

@@ -13,6 +13,8 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiText.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "production/PipelineRecord.h"
@@ -24,6 +26,7 @@
 #include "vehicles/PaperCar.h"
 #include "vehicles/ParkingPath.h"
 #include "world/MainScene.h"
+#include "world/MapManager.h"
 
 namespace Mirvane::test {
 namespace {
@@ -60,6 +63,15 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
 
     ASSERT_TRUE(CarManager::HasInstance());
     ASSERT_TRUE(CarManager::Instance().IsCarStreamRunning());
+    // The car park's sign reads the free slots on its world canvas.
+    sw::GameObject* number = MapManager::Instance().texBoardNumber;
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(number->GetComponent<sw::UiText>(), nullptr);
+    EXPECT_EQ(number->GetComponent<sw::UiText>()->text(),
+              std::to_string(CarManager::Instance().BoardNumber()));
+    auto* sign = number->GetComponentInParent<sw::Canvas>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->mode(), sw::CanvasMode::World);
     const PipelineRecord line(*PipelineRecord::Find(PipelineID::Pipeline_1));
     ASSERT_FALSE(line.IsPut(ScratchcardID::Scratchcard_1));
     EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Finish, PipelineID::Pipeline_1,

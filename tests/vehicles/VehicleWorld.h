@@ -23,6 +23,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiText.h"
 #include "progression/GameTestWorld.h"
 #include "progression/OfficeRecord.h"
 #include "vehicles/CarManager.h"
@@ -172,7 +173,8 @@ protected:
     void BuildMap() {
         map = world().CreateGameObject("Shop");
         board = Object("CarParkBoard", map, {-5, 0, 0});
-        Object("BoardText", board, {-5.3f, 2.7f, 0});
+        // The sign's number, as the shipped board's world canvas holds it.
+        Object("BoardText", board, {-5.3f, 2.7f, 0})->AddComponent<sw::UiText>();
         paths = Object("ParkingPaths", map);
         for (int r = 1; r <= 5; ++r)
             for (int o = 0; o < 6; ++o) {

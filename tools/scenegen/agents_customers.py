@@ -1,42 +1,60 @@
 """Components of the customer and rich-man templates (template name -> component list), and
 the customer's head bubble."""
-from shapes import node, part, rbox
+from shapes import node
 
-# The bubble is laid out in bubble units: HeadTips scales it by 0.015 to face the camera.
-WHITE = "#FFFFFF"
-FACES = {"emoji1": "#FFD54F", "emoji2": "#FFB74D", "emoji3": "#EF5350", "emoji4": "#64B5F6",
-         "emoji5": "#9575CD"}
+# The bubble is a world canvas over the head, in bubble units: at the game's usual zoom
+# (orthographic size 20) one unit is PIXEL_SCALE reference pixels, and it grows and shrinks with
+# the zoom like the customer it belongs to. HeadTips dresses the images from the main atlas (the
+# bar, the pill, the coin, the star and the faces); the colours here show where it has none.
+PIXEL_SCALE, ZOOM_REFERENCE = 0.55, 20
+OUTLINE = "#3E2723"
 
 
-def face(name, color, happy):
-    mouth_y = -6 if happy else -8
-    return node(name, active=False, children=[
-        part("Face", "Sphere", [0, 0, 0], [30, 30, 4], color, static=False),
-        part("EyeL", "Sphere", [-6, 4, -2.5], [4, 5, 2], "#3E2723", static=False),
-        part("EyeR", "Sphere", [6, 4, -2.5], [4, 5, 2], "#3E2723", static=False),
-        rbox("Mouth", [0, mouth_y, -2.5], [12 if happy else 9, 2.5, 2], "#3E2723", 1,
-             static=False)])
+def widget(name, size, pos=(0, 0), anchor="bottom", comps=(), children=None, active=None):
+    return node(name, pos=[pos[0], pos[1], 0], active=active, children=children, comps=[
+        {"type": "RectTransform", "anchor": anchor, "size": list(size)}] + list(comps))
+
+
+def image(color, **kw):
+    c = {"type": "Image", "color": color, "raycastTarget": False}
+    c.update(kw)
+    return c
+
+
+def text(value, size, color, outline=OUTLINE, **kw):
+    c = {"type": "Text", "text": value, "size": size, "color": color, "outline": outline,
+         "outlineWidth": 4, "wrap": False}
+    c.update(kw)
+    return c
 
 
 def head_bubble():
-    progress = node("Progress", active=False, children=[
-        rbox("Back", [0, 0, 0], [64, 10, 2], "#37474F", 4, static=False),
-        node("Fill", pos=[-30, 0, -1], children=[
-            rbox("Bar", [30, 0, 0], [60, 7, 2], "#66BB6A", 3, static=False)])])
-    emoji = node("Emoji", pos=[0, 30, 0], active=False, children=[
-        rbox("Cloud", [0, 0, 1], [56, 42, 4], WHITE, 14, static=False),
-        part("Tail", "Sphere", [-12, -24, 1], [10, 10, 4], WHITE, static=False)] + [
-        face(name, color, name == "emoji1") for name, color in FACES.items()])
-    msg = node("Msg", pos=[0, 30, 0], active=False, children=[
-        part("Coin", "Cylinder", [0, 0, 0], [26, 4, 26], GOLD_COIN, static=False,
-             rot=[90, 0, 0]),
-        rbox("PlusH", [-22, 0, -1], [10, 3, 2], "#2E7D32", 1, static=False),
-        rbox("PlusV", [-22, 0, -1], [3, 10, 2], "#2E7D32", 1, static=False)])
-    prestige = node("Prestige", pos=[0, -15, 0], active=False, children=[
-        part("Star", "Sphere", [0, 0, 0], [22, 22, 4], "#AB47BC", static=False),
-        part("Shine", "Sphere", [0, 0, -2.5], [10, 10, 2], "#F3E5F5", static=False)])
-    return node("Bubble", pos=[0, 2.6, 0], comps=[{"type": "HeadTips"}],
-                children=[progress, emoji, msg, prestige])
+    progress = widget("Progress", [150, 34], active=False, comps=[image("#4A3F5C")], children=[
+        widget("Fill", [138, 22], anchor="center", comps=[
+            image("#66BB6A", imageType="filled", fillMethod="horizontal", fillAmount=0)])])
+    # The face is a speech bubble with the emoji drawn in; "Pop" is what springs in.
+    emoji = widget("Emoji", [120, 130], pos=(0, 44), active=False, children=[
+        widget("Pop", [0, 0], anchor="stretch", children=[
+            widget("Face", [0, 0], anchor="stretch", comps=[image("#FFFFFF")])])])
+    msg = widget("Msg", [240, 72], pos=(0, 44), active=False, comps=[image("#4A3F5C")],
+                 children=[
+        widget("Coin", [58, 58], pos=(10, 0), anchor="left", comps=[image(GOLD_COIN)]),
+        widget("Txt", [164, 64], pos=(-8, 0), anchor="right",
+               comps=[text("+0", 42, "#FFE082")])])
+    # The prestige gain floats up out of the head and fades: HeadTips moves "Txt" and fades
+    # the whole bubble.
+    prestige = widget("Prestige", [180, 70], pos=(0, 60), active=False, comps=[
+        {"type": "FadeGroup", "blocksRaycasts": False}], children=[
+        widget("Txt", [110, 64], pos=(33, -15), anchor="center",
+               comps=[text("+1", 48, "#FFFFFF", "#6A1B9A", align="left")], children=[
+            widget("Star", [62, 62], pos=(-66, 0), anchor="left", comps=[image("#FFCA28")])])])
+    return node("Bubble", pos=[0, 2.6, 0], comps=[
+        {"type": "RectTransform", "size": [220, 220], "pivot": [0.5, 0]},
+        {"type": "Canvas", "mode": "world", "pixelScale": PIXEL_SCALE,
+         "zoomReference": ZOOM_REFERENCE},
+        # Bubbles never take a tap from the world below them.
+        {"type": "FadeGroup", "blocksRaycasts": False},
+        {"type": "HeadTips"}], children=[progress, emoji, msg, prestige])
 
 
 GOLD_COIN = "#FFC107"

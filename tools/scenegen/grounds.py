@@ -53,9 +53,8 @@ def car_park():
             x1 - x0, PARK_ROW_Z[4] - PARK_ROW_Z[3] + 8))]
     board = node("CarParkBoard", pos=list(BOARD_POS[0]), children=[
         part("Post", "Cylinder", [0, 1.2, 0], [0.3, 2.4, 0.3], "#546E7A"),
-        rbox("Panel", [0, 2.9, 0], [0.4, 1.6, 3.0], "#1E88E5", 0.12, static=False),
-        rbox("Letter", [-0.25, 3.3, 0], [0.1, 0.6, 0.6], WALL, 0.08, static=False),
-        node("BoardText", pos=[-0.3, 2.7, 0])])
+        rbox("Foot", [0, 0.1, 0], [0.9, 0.2, 0.9], "#455A64", 0.08),
+        board_sign()])
     # The arm lifts while a car is inside the trigger (the Handrail component).
     barrier = node("Handrail", pos=[-50, 0, -7], comps=[{"type": "Handrail"}], children=[
         rbox("Box", [4.5, 0.6, 0], [1.0, 1.2, 1.0], "#FFB300", 0.12),
@@ -68,6 +67,32 @@ def car_park():
     return node("CarPark", children=[
         rbox("Tarmac", [cx, 0.05, cz], [x1 - x0, 0.1, z1 - z0], "#6B7280", 0.1),
         node("Lines", children=lines), barrier, board] + blockers)
+
+
+def board_sign():
+    """The parking sign on the post: a world canvas that faces the screen and zooms with the
+    world, a white "P" on blue and the free slots in yellow on a dark display. CarManager writes
+    the number into "BoardText"."""
+    def widget(name, size, pos=(0, 0), anchor="center", comps=(), children=None):
+        return node(name, pos=[pos[0], pos[1], 0], children=children, comps=[
+            {"type": "RectTransform", "anchor": anchor, "size": list(size)}] + list(comps))
+
+    def plate(color):
+        return {"type": "Image", "color": color, "raycastTarget": False}
+    return node("Sign", pos=[0, 2.35, 0], comps=[
+        {"type": "RectTransform", "size": [232, 128], "pivot": [0.5, 0]},
+        {"type": "Canvas", "mode": "world", "zoomReference": 20},
+        {"type": "FadeGroup", "blocksRaycasts": False}], children=[
+        widget("Edge", [0, 0], anchor="stretch", comps=[plate("#0D47A1")]),
+        widget("Rim", [-8, -8], anchor="stretch", comps=[plate(WALL)]),
+        widget("Plate", [-20, -20], anchor="stretch", comps=[plate("#1E88E5")]),
+        widget("P", [84, 108], pos=(16, 0), anchor="left", comps=[{
+            "type": "Text", "text": "P", "size": 104, "color": WALL, "outline": "#0D47A1",
+            "outlineWidth": 3, "wrap": False}]),
+        widget("Display", [112, 84], pos=(-20, 0), anchor="right", comps=[plate("#102A4C")],
+               children=[widget("BoardText", [0, 0], anchor="stretch", comps=[{
+                   "type": "Text", "text": "0", "size": 72, "color": "#FFD54F",
+                   "outline": "#06152B", "outlineWidth": 2, "wrap": False}])])])
 
 
 def block(w, d):

@@ -224,14 +224,24 @@ def rich_man():
 
 
 def unlock_ui():
-    return node("UnlockWorldUI", children=[
-        rbox("Button", [0, 0, 0], [2.4, 0.9, 0.2], "#43A047", 0.3, static=False),
-        rbox("Edge", [0, -0.08, -0.05], [2.4, 0.9, 0.2], "#2E7D32", 0.3, static=False),
-        node("Lock", pos=[-0.7, 0, 0.12], children=[
-            rbox("Body", [0, -0.08, 0], [0.42, 0.34, 0.08], GOLD, 0.06, static=False),
-            part("Shackle", "Cylinder", [0, 0.14, 0], [0.26, 0.06, 0.26], GOLD, static=False,
-                 rot=[90, 0, 0])]),
-        node("Price", pos=[0.3, 0, 0.12])])
+    """The price button over the next building: a world canvas the same size on screen at any
+    zoom. UnlockWorldUI finds "bntUnlocked", "imgUnlocked" and "texPrice", sets the green or grey
+    button picture and dresses the coin and the lock from the main atlas."""
+    def widget(name, size, pos=(0, 0), anchor="center", comps=(), children=None):
+        return node(name, pos=[pos[0], pos[1], 0], children=children, comps=[
+            {"type": "RectTransform", "anchor": anchor, "size": list(size)}] + list(comps))
+    price = {"type": "Text", "text": "0", "size": 50, "color": "#FFFFFF", "outline": "#263238",
+             "outlineWidth": 4, "wrap": False, "align": "left"}
+    button = widget("bntUnlocked", [240, 112], comps=[{"type": "Button", "sink": 6}], children=[
+        widget("imgUnlocked", [240, 112], comps=[{"type": "Image", "color": "#43A047"}]),
+        widget("imgCoin", [64, 64], pos=(24, 5), anchor="left",
+               comps=[{"type": "Image", "color": GOLD, "raycastTarget": False}]),
+        widget("texPrice", [140, 80], pos=(92, 5), anchor="left", comps=[price]),
+        widget("imgLock", [54, 54], pos=(-10, 14), anchor="topLeft",
+               comps=[{"type": "Image", "color": GOLD, "raycastTarget": False}])])
+    return node("UnlockWorldUI", children=[button], comps=[
+        {"type": "RectTransform", "size": [260, 140], "pivot": [0.5, 0]},
+        {"type": "Canvas", "mode": "world", "pixelScale": 0.8}])
 
 
 def coin_fx(name, color, mesh_kind):
