@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -31,6 +32,8 @@ bool TutorialFinished() {
 void Car::OnCreate(const std::string& poolName) {
     AIComponent::OnCreate(poolName);
     FindParts();
+    if (auto* nav = gameObject().GetComponent<sw::NavAgent>(); nav && arriveDistance_ < 0)
+        arriveDistance_ = nav->arriveDistance();
     IsInPark = false;
     path = nullptr;
     points.clear();
@@ -63,7 +66,9 @@ void Car::ShowRandomBody() {
         modle->GetChild(i)->gameObject().SetActive(i == bodyIndex_);
 }
 
-void Car::DriveTo(PointNode* node, Callback onReach) {
+void Car::DriveTo(PointNode* node, Callback onReach, float tolerance) {
+    if (auto* nav = gameObject().GetComponent<sw::NavAgent>(); nav && arriveDistance_ >= 0)
+        nav->SetArriveDistance(tolerance >= 0 ? tolerance : arriveDistance_);
     SetPos(node, PathRange::外围, std::move(onReach));
 }
 
@@ -73,7 +78,7 @@ bool Car::CanIn() {
 }
 
 void Car::SetCheckPos() {
-    DriveTo(PointManager::Instance().FindNode(CarArea::检查点, 0, 0));
+    DriveTo(PointManager::Instance().FindNode(CarArea::检查点, 0, 0), {}, kPassDistance);
 }
 
 void Car::SetMiddlePos(bool corner) {
@@ -143,7 +148,12 @@ void Car::CarOutPark() {
 }
 
 void Car::CompleteOut() {
-    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); });
+    LeaveMap();
+}
+
+void Car::LeaveMap() {
+    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
+            kPassDistance);
 }
 
 void Car::ExitPark() {
@@ -153,7 +163,7 @@ void Car::ExitPark() {
         CarOutPark();
         return;
     }
-    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); });
+    LeaveMap();
 }
 
 void Car::RecycleSelf(bool includeChild) {

@@ -23,6 +23,10 @@ public:
     static constexpr int kFirstBody = 2;  // children 2..8 of "Modle" are the bodies
     static constexpr int kBodyCount = 7;
     static constexpr const char* kCornerPoint = "车子路径_7";
+    // Every car passes the check point and the end of the road, often several close together;
+    // at the tight tolerance of a parking stop they would jostle round the point and never
+    // arrive, so anywhere this close counts there.
+    static constexpr float kPassDistance = 3;
 
     sw::Handle<ParkingPath> path;            // the reserved slot's curve, if any
     sw::ParticleSystem* particle = nullptr;  // exhaust, while it drives
@@ -54,7 +58,11 @@ public:
 private:
     void FindParts();
     void ShowRandomBody();
-    void DriveTo(Mirvane::PointNode* node, Callback onReach = {});
+    // tolerance: how close counts as arrived; the template's own when not given.
+    void DriveTo(Mirvane::PointNode* node, Callback onReach = {}, float tolerance = -1);
+    // Off the map at the end of the road, back to the pool.
+    void LeaveMap();
 
     int bodyIndex_ = -1;
+    float arriveDistance_ = -1;  // the template's, restored when handed out again
 };

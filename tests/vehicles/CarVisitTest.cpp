@@ -2,6 +2,9 @@
 // first free slot, let the passenger out, drive out when the passenger is done, leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/UserData.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/particles/ParticleSystem.h"
@@ -67,6 +70,22 @@ TEST_F(CarVisit, ACarThatFindsNoSlotDrivesStraightOn) {
         120));
     EXPECT_FALSE(everParked);
     EXPECT_EQ(Cars().curCount(), 6);
+}
+
+// Cars reach the end of the road bunched up (a car every 4 s, and the ones that found no slot
+// catch up); every one of them must still leave the map rather than jostle at its end.
+TEST_F(CarVisit, CarsReachingTheEndTogetherAllLeave) {
+    for (int i = 0; i < 6; ++i)
+        Cars().FindParkPath();
+    std::vector<Car*> cars;
+    for (int i = 0; i < 10; ++i) {
+        cars.push_back(Cars().CreateCar());
+        ASSERT_NE(cars.back(), nullptr);
+        Step(1);
+    }
+    EXPECT_TRUE(StepUntil(
+        [&] { return std::all_of(cars.begin(), cars.end(), [](Car* c) { return Gone(c); }); },
+        180));
 }
 
 TEST_F(CarVisit, AHandedOutCarShowsOneOfItsSevenBodies) {
