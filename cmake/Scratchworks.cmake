@@ -10,9 +10,12 @@
 #   sw_bench(NAME <name> SOURCES ... [DEPS ...])
 #       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
 
-# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2.
+# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2. Optimised builds
+# also drop -Wmaybe-uninitialized: GCC 12 misreads strings held in a std::variant (event
+# payloads) and std::optional; the Debug build keeps every warning and runs the sanitizers.
 set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict)
+    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 if(SW_WERROR)
     list(APPEND SW_WARNINGS -Werror)
 endif()

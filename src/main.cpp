@@ -12,6 +12,7 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/World.h"
 #include "production/ProductionSummary.h"
+#include "summary/FloorSummary.h"
 #include "world/CameraTasks.h"
 #include "world/MainScene.h"
 
@@ -31,7 +32,10 @@ void StartGame(sw::Application& app) {
     world.AddSystem(sw::FramePhase::Update, 900,
                     [] { Mirvane::AudioManager::Instance().backend().Pump(); });
     sw::InstallParticleDrawing(world);
-    app.AddSummaryWriter([](nlohmann::json& out) { Mirvane::WriteProductionSummary(out); });
+    app.AddSummaryWriter([](nlohmann::json& out) {
+        Mirvane::WriteProductionSummary(out);
+        Mirvane::WriteFloorSummary(out);
+    });
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void NPC::OnCreate(const std::string& poolName) {
 
     counterIndexs.clear();
     isGetCounterPoints = false;
+    stage = VisitStage::Arrived;
     foodPoints = NPCManager::Instance().GetFoodPoints();
     buyMap.clear();
     SetRandomPointIndex();
@@ -192,6 +193,7 @@ void NPC::TurnTo(float yDegrees) {
 // Prize point --------------------------------------------------------------------------------
 
 void NPC::SetWinPos() {
+    stage = VisitStage::Prize;
     WalkTo(PointManager::Instance().FindNode(FunctionArea::中奖点交互点),
            [this] { CelebrateAtPrizePoint(); });
 }
@@ -216,6 +218,7 @@ void NPC::CelebrateAtPrizePoint() {
 
 void NPC::AcceptWin() {
     win = false;
+    ++NPCManager::Instance().tally.prizesClaimed;
     if (_tips)
         _tips->ShowPrestige(1, {});
     else
@@ -227,6 +230,7 @@ void NPC::AcceptWin() {
 // Counters -----------------------------------------------------------------------------------
 
 void NPC::SetScratchcardPos() {
+    stage = VisitStage::Counters;
     if (counterIndexs.empty()) {
         sw::log::Error(gameObject().name() + "没有要去的柜台");
         WalkTo(nullptr);
@@ -361,6 +365,7 @@ void NPC::CreateHold(ScratchcardID kind) {
 // Food and lotto -----------------------------------------------------------------------------
 
 void NPC::SetFoodPos() {
+    stage = VisitStage::Food;
     if (foodPoints.empty()) {
         sw::log::Error(gameObject().name() + "没有要去的食品区");
         WalkTo(nullptr);
@@ -383,6 +388,7 @@ void NPC::BuyFood() {
 }
 
 void NPC::SetLottoPos() {
+    stage = VisitStage::Lotto;
     WalkTo(PointManager::Instance().FindNode(FunctionArea::乐透台交互点), [this] {
         TurnTo(90);
         AudioManager::Instance().PlaySound("YX_Reward");
@@ -397,6 +403,7 @@ void NPC::JoinLotto() {
 // Queue and checkout -------------------------------------------------------------------------
 
 void NPC::SetReachQueue() {
+    stage = VisitStage::Queue;
     QueueCounterNum = NPCManager::Instance().SetReachQueue();
 }
 
@@ -444,15 +451,18 @@ void NPC::Clearing(bool winner) {
 // Leaving ------------------------------------------------------------------------------------
 
 void NPC::SetExitQueuePos() {
+    stage = VisitStage::Leaving;
     WalkTo(PointManager::Instance().FindNode(NpcArea::排队退出点, 0, 0));
 }
 
 void NPC::ReachDoor() {
+    stage = VisitStage::Leaving;
     WalkTo(PointManager::Instance().FindNode("顾客路径_0"),
            [] { Save().SetBool(std::string(UserData::ReachDoor), true); });
 }
 
 void NPC::ExitQueue() {
+    stage = VisitStage::Leaving;
     WalkTo(PointManager::Instance().FindNode(NpcArea::上车点, CarIndex, CarOrder),
            [this] { RecycleSelf(); });
 }

@@ -15,6 +15,9 @@ namespace sw::bt {
 class BehaviorTree;
 }
 
+// Where a customer is in its visit, as the run summary counts them.
+enum class VisitStage : int { Arrived, Counters, Food, Lotto, Prize, Queue, Leaving };
+
 class NPC : public Mirvane::AIComponent {
 public:
     using ScratchcardID = Mirvane::ScratchcardID;
@@ -57,6 +60,7 @@ public:
     std::map<ScratchcardID, int> buyMap;
     bool isGetCounterPoints = false;
     bool isVip = false;
+    VisitStage stage = VisitStage::Arrived;
 
     const std::string Lotto = "lotto";
     const std::string WalkHold = "walkHold";

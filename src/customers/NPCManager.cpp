@@ -1,6 +1,7 @@
 #include "customers/NPCManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
@@ -85,6 +86,7 @@ NPC* NPCManager::CreateNpc(int index, int order) {
     }
     const bool vip = OfficeManager::IsVip();
     npc->Init(index, order, winner, vip);
+    ++tally.customers;
     if (!TutorialFinished())
         GuidNpc = sw::Handle<NPC>(npc);
     return npc;
@@ -166,7 +168,11 @@ bool NPCManager::CanBuyScratchcard(CounterID counter, ScratchcardID kind) {
 }
 
 int NPCManager::BuyScratchcard(CounterID counter, ScratchcardID kind) {
-    return PipelineManager::SellScratchcard(counter, kind, OfficeManager::ConsumptionQuantity());
+    int sold =
+        PipelineManager::SellScratchcard(counter, kind, OfficeManager::ConsumptionQuantity());
+    if (HasInstance())
+        Instance().tally.cardsSold += sold;
+    return sold;
 }
 
 // Queues -------------------------------------------------------------------------------------
@@ -242,6 +248,7 @@ void NPCManager::ServeHead(int counterNum) {
 
 void NPCManager::ClaimPrize(int counterNum) {
     ServeHead(counterNum);
+    ++tally.prizesClaimed;
 }
 
 float NPCManager::FinishQueue(int counterNum, const BuyMap& buyMap) {
@@ -257,6 +264,8 @@ float NPCManager::FinishQueue(int counterNum, const BuyMap& buyMap) {
     }
     if (IsIncomeBoost())
         bill *= 2;
+    ++tally.billsPaid;
+    tally.billed += std::trunc(bill);  // credited as a whole number
     return bill;
 }
 

@@ -47,6 +47,16 @@ public:
     int carWinCount = 0;
     bool lottoWind = false;
 
+    // What the floor has done since the world began, for run summaries.
+    struct Tally {
+        int customers = 0;      // created from parked cars
+        int cardsSold = 0;
+        int billsPaid = 0;
+        double billed = 0;      // the bills as credited: whole money
+        int prizesClaimed = 0;  // card prizes at a cashier and lotto prizes at the prize desk
+    };
+    Tally tally;
+
     // One customer at the boarding point of parking space (index, order); null when the
     // point or the pool fails (logged).
     NPC* CreateNpc(int index, int order);

@@ -215,4 +215,39 @@ TEST(Executable, AnOrderRunsInAHeadlessRunAndFinishesAtItsPlannedTime) {
     fs::remove_all(whole);
 }
 
+// A save past the first tutorial whose first counter has cards on its shelf and no money.
+void SaveWithAStockedCounter(const fs::path& save, int cards) {
+    sw::Resources::SetDataDir(SW_ASSETS_DIR);
+    sw::World world;
+    Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
+    data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
+    data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
+    data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
+    using Mirvane::UserData::Key;
+    data.SetInt(Key(Mirvane::UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1"), cards);
+    data.SetBool(Key(Mirvane::UserData::GetPut, "Pipeline_1", "Scratchcard_1"), true);
+    Mirvane::DataManager::Instance().SetMoney(0);
+}
+
+TEST(Executable, FiveMinutesOfAStockedShopSellToCarloadsOfCustomers) {
+    fs::path save = TempDir("floor");
+    const int stock = 5000;
+    SaveWithAStockedCounter(save, stock);
+    nlohmann::json run = RunAndSummarise(save, 300);
+    ASSERT_TRUE(run.contains("floor")) << run.dump();
+    const nlohmann::json& floor = run["floor"];
+    // A car comes every 4 s while the lot (four cars at the first office level) has room.
+    EXPECT_GE(floor["visits"].get<int>(), 10) << floor.dump();
+    EXPECT_GT(floor["bills_paid"].get<int>(), 0) << floor.dump();
+    EXPECT_GT(floor["cards_sold"].get<int>(), floor["bills_paid"].get<int>()) << floor.dump();
+    // The wallet grew by exactly the bills, and the shelf lost exactly the cards sold.
+    EXPECT_DOUBLE_EQ(run["wallet"]["money"].get<double>(), floor["money_earned"].get<double>());
+    int shelf = 0;
+    for (const auto& batch : run["lines"][0]["shelf"])
+        shelf += batch["stock"].get<int>();
+    EXPECT_EQ(shelf, stock - floor["cards_sold"].get<int>()) << run["lines"][0].dump();
+    EXPECT_LE(floor["cars"]["parked"].get<int>(), floor["cars"]["allowed"].get<int>());
+    fs::remove_all(save);
+}
+
 }  // namespace

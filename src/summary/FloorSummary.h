@@ -1,0 +1,10 @@
+#pragma once
+// The shop floor in a run summary: cars parked and on the road, customers by where they are in
+// their visit, the cashier queues, and what the floor sold, billed and paid out in prizes.
+#include <nlohmann/json_fwd.hpp>
+
+namespace Mirvane {
+
+void WriteFloorSummary(nlohmann::json& out);
+
+}  // namespace Mirvane
