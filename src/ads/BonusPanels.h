@@ -2,7 +2,7 @@
 // The bonus offer a purchase opens when the money is short. The boost panels serve it; until
 // they exist the request is logged as not available and nothing opens.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -14,9 +14,7 @@ public:
 };
 
 // The panels serving the current world; set when they start, cleared when they go.
-struct BonusPanelsSlot : sw::Singleton<BonusPanelsSlot> {
-    BonusPanels* served = nullptr;
-};
+using BonusPanelsSlot = sw::Served<BonusPanels>;
 
 inline void OpenVipBonusPanel() {
     if (BonusPanels* panels = BonusPanelsSlot::Instance().served) {

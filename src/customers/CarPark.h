@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -17,9 +17,7 @@ public:
 };
 
 // The car park serving the current world; set when it starts, cleared when it goes.
-struct CarParkSlot : sw::Singleton<CarParkSlot> {
-    CarPark* served = nullptr;
-};
+using CarParkSlot = sw::Served<CarPark>;
 
 inline void RemoveParkedCar(int index, int order) {
     if (CarPark* park = CarParkSlot::Instance().served) {

@@ -2,7 +2,7 @@
 // Whether the income boost (doubled bills, the HUD's IsIncome flag) runs right now. The boost
 // panels serve it once they exist; until then no boost runs, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -13,9 +13,7 @@ public:
 };
 
 // The boosts of the current world; set when they start, cleared when they go.
-struct IncomeBoostSlot : sw::Singleton<IncomeBoostSlot> {
-    IncomeBoost* served = nullptr;
-};
+using IncomeBoostSlot = sw::Served<IncomeBoost>;
 
 inline bool IsIncomeBoost() {
     if (IncomeBoost* boosts = IncomeBoostSlot::Instance().served)

@@ -3,7 +3,7 @@
 // time) and buying its ticket. The lotto stage serves it once it exists; until then no draw
 // runs, so nobody joins, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -17,9 +17,7 @@ public:
 };
 
 // The lotto stage of the current world; set when it starts, cleared when it goes.
-struct LottoEntrySlot : sw::Singleton<LottoEntrySlot> {
-    LottoEntry* served = nullptr;
-};
+using LottoEntrySlot = sw::Served<LottoEntry>;
 
 inline bool CanJoinLotto() {
     if (LottoEntry* stage = LottoEntrySlot::Instance().served)

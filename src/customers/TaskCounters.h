@@ -3,7 +3,7 @@
 // more prize collected. The task manager serves them once it exists; until then the counts
 // are not kept, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -17,9 +17,7 @@ public:
 };
 
 // The task chain of the current world; set when it starts, cleared when it goes.
-struct TaskCountersSlot : sw::Singleton<TaskCountersSlot> {
-    TaskCounters* served = nullptr;
-};
+using TaskCountersSlot = sw::Served<TaskCounters>;
 
 inline void AddTaskNpcCount(int count) {
     if (TaskCounters* tasks = TaskCountersSlot::Instance().served) {

@@ -8,6 +8,7 @@
 
 #include "core/Ids.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Served.h"
 #include "platform/scene/Singleton.h"
 
 namespace Mirvane {
@@ -21,9 +22,7 @@ public:
     virtual void OpenOfficesPanel() = 0;                  // UIOffices
 };
 
-struct MapPanelsSlot : sw::Singleton<MapPanelsSlot> {
-    MapPanels* served = nullptr;
-};
+using MapPanelsSlot = sw::Served<MapPanels>;
 
 namespace map_panels {
 

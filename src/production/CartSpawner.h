@@ -3,7 +3,7 @@
 // production manager asks for it once a run through this seam; with no floor to put it on,
 // nothing is created (logged) and the manager asks again when the next line is bought.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -15,9 +15,7 @@ public:
 };
 
 // The floor serving the current world; set when it starts, cleared when it goes.
-struct CartSpawnerSlot : sw::Singleton<CartSpawnerSlot> {
-    CartSpawner* served = nullptr;
-};
+using CartSpawnerSlot = sw::Served<CartSpawner>;
 
 inline bool SpawnCart() {
     if (CartSpawner* floor = CartSpawnerSlot::Instance().served)

@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/Ids.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 #include "production/ProductionIds.h"
 
 namespace Mirvane {
@@ -29,9 +29,7 @@ public:
 };
 
 // The floor serving the current world; set when it starts, cleared when it goes.
-struct LineAnimationSlot : sw::Singleton<LineAnimationSlot> {
-    LineAnimation* served = nullptr;
-};
+using LineAnimationSlot = sw::Served<LineAnimation>;
 
 inline bool HasLineAnimation() {
     return LineAnimationSlot::Instance().served != nullptr;

@@ -6,7 +6,7 @@
 
 #include "core/Ids.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -18,9 +18,7 @@ public:
 };
 
 // The open panel of the current world; set when it opens, cleared when it closes.
-struct LinePanelSlot : sw::Singleton<LinePanelSlot> {
-    LinePanel* served = nullptr;
-};
+using LinePanelSlot = sw::Served<LinePanel>;
 
 inline void ShowLineInPanel(PipelineID line) {
     if (LinePanel* panel = LinePanelSlot::Instance().served) {

@@ -2,7 +2,7 @@
 // Whether the tutorial guide is running one of its stages right now (GuideManager.IsInGuide).
 // The guide serves it once it exists; until then no guide runs, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -13,9 +13,7 @@ public:
 };
 
 // The guide of the current world; set when it starts, cleared when it goes.
-struct GuideStateSlot : sw::Singleton<GuideStateSlot> {
-    GuideState* served = nullptr;
-};
+using GuideStateSlot = sw::Served<GuideState>;
 
 inline bool IsInGuide() {
     if (GuideState* guide = GuideStateSlot::Instance().served)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -19,9 +19,7 @@ public:
 
 // The panels serving the current world. The server sets itself when it starts and clears the
 // slot when it goes; a new world starts empty.
-struct ResearchPanelsSlot : sw::Singleton<ResearchPanelsSlot> {
-    ResearchPanels* served = nullptr;
-};
+using ResearchPanelsSlot = sw::Served<ResearchPanels>;
 
 inline void OpenResearchPanels(std::string_view topicId, std::string_view itemId) {
     if (ResearchPanels* panels = ResearchPanelsSlot::Instance().served) {

@@ -2,7 +2,7 @@
 // Whether the shopaholic boost (doubled purchases, the HUD's IsShop flag) runs right now. The
 // boost panels serve it once they exist; until then no boost runs, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -13,9 +13,7 @@ public:
 };
 
 // The boosts of the current world; set when they start, cleared when they go.
-struct ShopaholicBoostSlot : sw::Singleton<ShopaholicBoostSlot> {
-    ShopaholicBoost* served = nullptr;
-};
+using ShopaholicBoostSlot = sw::Served<ShopaholicBoost>;
 
 inline bool IsShopaholicBoost() {
     if (ShopaholicBoost* boosts = ShopaholicBoostSlot::Instance().served)

@@ -3,7 +3,7 @@
 // (LottoStageManager.CanAcceptPrize). The stage serves it once it exists; until then there is
 // no stage and so no prize, which is logged.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -14,9 +14,7 @@ public:
 };
 
 // The lotto stage of the current world; set when it starts, cleared when it goes.
-struct LottoPrizeSlot : sw::Singleton<LottoPrizeSlot> {
-    LottoPrize* served = nullptr;
-};
+using LottoPrizeSlot = sw::Served<LottoPrize>;
 
 inline bool LottoCanAcceptPrize() {
     if (LottoPrize* stage = LottoPrizeSlot::Instance().served)

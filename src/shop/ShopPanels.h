@@ -6,7 +6,7 @@
 
 #include "core/Ids.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -20,9 +20,7 @@ public:
 };
 
 // The panels serving the current world; set when they start, cleared when they go.
-struct ShopPanelsSlot : sw::Singleton<ShopPanelsSlot> {
-    ShopPanels* served = nullptr;
-};
+using ShopPanelsSlot = sw::Served<ShopPanels>;
 
 inline void OpenScratchcardPanel(CounterID counter) {
     if (ShopPanels* panels = ShopPanelsSlot::Instance().served) {

@@ -2,7 +2,7 @@
 // What the production rules tell the main HUD. The HUD serves it once it is open; before that
 // (or in a headless run) the notice is logged instead of shown.
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -14,9 +14,7 @@ public:
 };
 
 // The HUD serving the current world; set when it opens, cleared when it goes.
-struct MainHudSlot : sw::Singleton<MainHudSlot> {
-    MainHud* served = nullptr;
-};
+using MainHudSlot = sw::Served<MainHud>;
 
 inline void ShowFinishCardNotice() {
     if (MainHud* hud = MainHudSlot::Instance().served) {

@@ -5,7 +5,7 @@
 // control has nothing to switch.
 #include <functional>
 
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 #include "world/LayerID.h"
 
 namespace Mirvane {
@@ -21,9 +21,7 @@ public:
 
 // The camera serving the current world. It sets itself when it starts and clears the slot when
 // it goes; a new world starts empty.
-struct CameraMovesSlot : sw::Singleton<CameraMovesSlot> {
-    CameraMoves* served = nullptr;
-};
+using CameraMovesSlot = sw::Served<CameraMoves>;
 
 inline void MoveCameraToBuilding(LayerID layer, int index, std::function<void()> onReach) {
     if (CameraMoves* camera = CameraMovesSlot::Instance().served) {

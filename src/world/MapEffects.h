@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Served.h"
 
 namespace Mirvane {
 
@@ -17,9 +17,7 @@ public:
 };
 
 // The map serving the current world; set when it starts, cleared when it goes.
-struct MapEffectsSlot : sw::Singleton<MapEffectsSlot> {
-    MapEffects* served = nullptr;
-};
+using MapEffectsSlot = sw::Served<MapEffects>;
 
 inline void PlayMapParticle(std::string_view key) {
     if (MapEffects* map = MapEffectsSlot::Instance().served) {

@@ -152,15 +152,26 @@ TEST(Executable, TerminatingTheGameWritesItsSaveFirst) {
     fs::remove_all(save);
 }
 
-// A save with the first tutorial done and one order on line 1, placed as the order panel
-// places it. Answers the seconds the order is planned to take.
+// The game's save in that folder, opened in a world of the shipped data, past the first
+// tutorial. Written when the world ends.
+class PastTutorialSave {
+public:
+    explicit PastTutorialSave(const fs::path& save) {
+        sw::Resources::SetDataDir(SW_ASSETS_DIR);
+        Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
+        data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
+        data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
+        data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
+    }
+
+private:
+    sw::World world_;
+};
+
+// A save with one order on line 1, placed as the order panel places it. Answers the seconds
+// the order is planned to take.
 double SaveWithAnOrder(const fs::path& save, int count) {
-    sw::Resources::SetDataDir(SW_ASSETS_DIR);
-    sw::World world;
-    Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
-    data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
-    data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
-    data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
+    PastTutorialSave open(save);
     Mirvane::DataManager::Instance().SetMoney(1e6);
     PipelineManager::Instance();
     Mirvane::EventManager::Instance().Send(
@@ -168,7 +179,7 @@ double SaveWithAnOrder(const fs::path& save, int count) {
                                             Mirvane::ScratchcardID::Scratchcard_1, count});
     return PipelineManager::MakeScratchcardTime(Mirvane::PipelineID::Pipeline_1,
                                                 Mirvane::ScratchcardID::Scratchcard_1);
-}  // the world's end closes the store, which writes it
+}
 
 // The summary line of a headless run of that many seconds on the save.
 nlohmann::json RunAndSummarise(const fs::path& save, double seconds) {
@@ -215,14 +226,10 @@ TEST(Executable, AnOrderRunsInAHeadlessRunAndFinishesAtItsPlannedTime) {
     fs::remove_all(whole);
 }
 
-// A save past the first tutorial whose first counter has cards on its shelf and no money.
+// A save whose first counter has cards on its shelf and no money.
 void SaveWithAStockedCounter(const fs::path& save, int cards) {
-    sw::Resources::SetDataDir(SW_ASSETS_DIR);
-    sw::World world;
+    PastTutorialSave open(save);
     Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
-    data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
-    data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
-    data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
     using Mirvane::UserData::Key;
     data.SetInt(Key(Mirvane::UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1"), cards);
     data.SetBool(Key(Mirvane::UserData::GetPut, "Pipeline_1", "Scratchcard_1"), true);
