@@ -4,9 +4,18 @@
 
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefab/Prefabs.h"
+#include "world/ShopLayers.h"
 
 namespace Mirvane {
+
+void shop_layers::Apply() {
+    sw::PhysicsWorld& physics = sw::PhysicsWorld::Instance();
+    for (int layer = 0; layer < sw::kPhysicsLayerCount; ++layer)
+        physics.SetLayersCollide(kVehicles, layer, layer == kSensors);
+}
 
 sw::GameObject* LoadMainScene() {
     auto text = sw::Resources::LoadText(kMainScene);
@@ -19,6 +28,7 @@ sw::GameObject* LoadMainScene() {
         sw::log::Error(std::string(kMainScene) + " is not valid JSON");
         return nullptr;
     }
+    shop_layers::Apply();
     return sw::Prefabs::Build(json, nullptr, kMainScene);
 }
 

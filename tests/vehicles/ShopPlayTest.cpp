@@ -20,12 +20,14 @@
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
 #include "progression/GameTestWorld.h"
+#include "shop/Handrail.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/Cart.h"
 #include "vehicles/PaperCar.h"
 #include "vehicles/ParkingPath.h"
 #include "world/MainScene.h"
+#include "world/MapManager.h"
 #include "world/MapManager.h"
 
 namespace Mirvane::test {
@@ -84,12 +86,24 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     PaperCar* truck = run.world().persistentRoot().GetComponentInChildren<PaperCar>(false);
     ASSERT_NE(truck, nullptr);
 
+    // The sensors that watch for vehicles: the car-park barrier and the office door.
+    Handrail* barrier = nullptr;
+    for (const auto& root : run.world().roots())
+        if (!barrier)
+            barrier = root->GetComponentInChildren<Handrail>(true);
+    ASSERT_NE(barrier, nullptr);
+    sw::GameObject* officeDoor = MapManager::Instance().officeDoor;
+    ASSERT_NE(officeDoor, nullptr);
+    bool barrierOpened = false, doorOpened = false;
+
     std::set<Car*> parked;
     sw::Handle<Car> leaving;
     bool delivered = false, carLeft = false, unloaded = false, truckLeft = false;
-    auto done = [&] { return delivered && carLeft && truckLeft; };
+    auto done = [&] { return delivered && carLeft && truckLeft && barrierOpened && doorOpened; };
     for (int frame = 0; frame < 300 * 30 && !done(); ++frame) {
         run.StepSeconds(kFrame, kFrame);
+        barrierOpened = barrierOpened || barrier->count > 0;
+        doorOpened = doorOpened || officeDoor->transform().localEulerAngles().y > 1;
         unloaded = unloaded || truck->FinishBack;
         truckLeft = truckLeft || (unloaded && !truck->gameObject().activeInHierarchy());
         delivered = delivered || line.IsPut(ScratchcardID::Scratchcard_1);
@@ -111,6 +125,8 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     EXPECT_FALSE(parked.empty()) << "no car parked";
     EXPECT_TRUE(carLeft) << "no parked car left";
     EXPECT_TRUE(truckLeft) << "the paper truck did not unload and leave";
+    EXPECT_TRUE(barrierOpened) << "no car ever passed the car-park barrier";
+    EXPECT_TRUE(doorOpened) << "the cart never opened the office door";
     EXPECT_GT(PipelineManager_A::Instance().PaperCount(0), paper);
     // Customers bought from the shelf the cart filled.
     EXPECT_LT(save.GetInt(stockKey, 0), 100);

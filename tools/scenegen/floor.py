@@ -223,7 +223,7 @@ def office():
         rbox("Panel", [0, 1.3, (hi - lo) / 2], [0.25, 2.6, hi - lo], "#8D6E63", 0.08,
              static=False),
         part("Knob", "Sphere", [-0.2, 1.3, hi - lo - 0.4], [0.2, 0.2, 0.2], GOLD, static=False),
-        node("Sensor", pos=[0, 1, (hi - lo) / 2], tag="Door",
+        node("Sensor", pos=[0, 1, (hi - lo) / 2], tag="Door", layer=SENSOR_LAYER,
              comps=[{"type": "BoxCollider", "size": [3, 2, 3.2], "isTrigger": True}])])
     return node("OfficeRoom", children=[
         rbox("Floor", [cx, 0.12, cz], [x1 - x0, 0.2, z1 - z0], "#D1C4E9", 0.05),

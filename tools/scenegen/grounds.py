@@ -62,7 +62,7 @@ def car_park():
             rbox("Pole", [-4, 0, 0], [8, 0.25, 0.25], LOTTO_RED, 0.1, static=False),
             rbox("Stripe", [-2, 0, 0], [1, 0.28, 0.28], WALL, 0.1, static=False),
             rbox("Stripe2", [-6, 0, 0], [1, 0.28, 0.28], WALL, 0.1, static=False)]),
-        node("Trigger", pos=[0, 1, 0], tag="Barrier",
+        node("Trigger", pos=[0, 1, 0], tag="Barrier", layer=SENSOR_LAYER,
              comps=[{"type": "BoxCollider", "size": [8, 2, 6], "isTrigger": True}])])
     return node("CarPark", children=[
         rbox("Tarmac", [cx, 0.05, cz], [x1 - x0, 0.1, z1 - z0], "#6B7280", 0.1),

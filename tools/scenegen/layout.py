@@ -47,6 +47,8 @@ ROAD_X = -58.0
 PARK_ROW_Z = [-2.0 + 7.5 * r for r in range(PARK_ROWS)]
 PARK_SLOT_X = [-40.0 + 4.6 * o for o in range(PARK_SLOTS)]
 BAY_Z = [31.0, 53.0]                 # the paper machines' truck bays
+# Physics layers (src/world/ShopLayers.h): vehicles meet only the sensors watching for them.
+VEHICLE_LAYER, SENSOR_LAYER, BUILDING_LAYER = 8, 9, 11
 BOARD_POS = [(-5.0, 0.0, 0.0), (-5.0, 0.0, 16.0), (-5.0, 0.0, 27.5)]
 
 # The camera looks down 50 degrees, turned 45; it stands this far back from what it looks at

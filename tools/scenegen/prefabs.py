@@ -4,7 +4,7 @@ import os
 
 from agents import attach
 from anim import animator, bob, clip, key, pulse, spin, track
-from layout import GOLD
+from layout import GOLD, VEHICLE_LAYER
 from shapes import node, part, rbox
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -112,7 +112,7 @@ def car():
         "type": "ParticleSystem", "looping": True, "playOnAwake": False, "rate": 6,
         "lifetime": [0.5, 0.8], "speed": [0.5, 1.0], "size": [0.2, 0.4],
         "startColor": "#ECEFF1CC", "endColor": "#FFFFFF00", "endSize": 2.0, "space": "World"}])
-    return node("Car", tag="Car", children=[node("Modle", children=model), exhaust], comps=[
+    return node("Car", tag="Car", layer=VEHICLE_LAYER, children=[node("Modle", children=model), exhaust], comps=[
         animator([bob("Modle", "run", 0.3, 0.04), bob("Modle", "idle", 2.0, 0.01),
                   spin("Wheel", ["Modle/Wheels/W_%d" % k for k in range(4)], 0.5, 0)], "idle"),
         {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 2, 4], "isTrigger": True},
@@ -137,7 +137,7 @@ def cart():
         wheel("WBL", -0.55, -0.6), wheel("WBR", 0.55, -0.6)])
     box = node("CardBox", pos=[0, 1.25, 1.2], active=False, children=[
         rbox("Carton", [0, 0, 0], [1.0, 0.6, 1.2], "#D7A86E", 0.08, static=False)])
-    return node("Cart", tag="Cart", children=[
+    return node("Cart", tag="Cart", layer=VEHICLE_LAYER, children=[
         node("Modles", children=[staff("Staff")]), node("Cards", children=cards), push, box],
         comps=[people_animator(), {"type": "BoxCollider", "center": [0, 1, 0.6],
                                    "size": [1.4, 2, 2.6], "isTrigger": True},
@@ -149,7 +149,7 @@ def paper_car():
                   [0.8, 0.9, 0.8], "#B39DDB", static=False) for k in range(6)]
     wheels = [wheel("W_%d" % k, x, z) for k, (x, z) in
               enumerate([(-1.05, 1.6), (1.05, 1.6), (-1.05, -1.4), (1.05, -1.4)])]
-    return node("PaperCar", tag="PaperCar", children=[node("Modle", children=[
+    return node("PaperCar", tag="PaperCar", layer=VEHICLE_LAYER, children=[node("Modle", children=[
         rbox("Cab", [0, 1.3, 1.7], [2.1, 1.8, 1.6], "#FF7043", 0.3, static=False),
         rbox("Glass", [0, 1.7, 2.45], [1.8, 0.7, 0.1], "#B3E5FC", 0.05, static=False),
         rbox("Bed", [0, 0.95, -0.9], [2.2, 0.5, 3.6], "#455A64", 0.15, static=False),
