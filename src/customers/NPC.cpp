@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -182,7 +183,12 @@ bool NPC::IsExit() {
 
 // Moving -------------------------------------------------------------------------------------
 
-void NPC::WalkTo(PointNode* target, Callback onReach) {
+void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance) {
+    if (auto* nav = gameObject().GetComponent<sw::NavAgent>()) {
+        if (arriveDistance_ < 0)
+            arriveDistance_ = nav->arriveDistance();
+        nav->SetArriveDistance(tolerance >= 0 ? tolerance : arriveDistance_);
+    }
     SetPos(target, PathRange::室内, std::move(onReach));
 }
 
@@ -411,7 +417,7 @@ void NPC::SetReachQueuePos() {
     if (IsReachQueue)
         return;
     WalkTo(NPCManager::Instance().GetReachQueuePoint(QueueCounterNum),
-           [this] { GetQueueNumber(); });
+           [this] { GetQueueNumber(); }, kPassDistance);
 }
 
 void NPC::GetQueueNumber() {
@@ -452,13 +458,13 @@ void NPC::Clearing(bool winner) {
 
 void NPC::SetExitQueuePos() {
     stage = VisitStage::Leaving;
-    WalkTo(PointManager::Instance().FindNode(NpcArea::排队退出点, 0, 0));
+    WalkTo(PointManager::Instance().FindNode(NpcArea::排队退出点, 0, 0), {}, kPassDistance);
 }
 
 void NPC::ReachDoor() {
     stage = VisitStage::Leaving;
     WalkTo(PointManager::Instance().FindNode("顾客路径_0"),
-           [] { Save().SetBool(std::string(UserData::ReachDoor), true); });
+           [] { Save().SetBool(std::string(UserData::ReachDoor), true); }, kPassDistance);
 }
 
 void NPC::ExitQueue() {
@@ -469,7 +475,7 @@ void NPC::ExitQueue() {
 
 void NPC::SetPathPos() {
     const int point = sw::random::Rules().Range(kFirstWanderPoint, kLastWanderPoint + 1);
-    WalkTo(PointManager::Instance().FindNode(NpcArea::顾客路径, point, 0));
+    WalkTo(PointManager::Instance().FindNode(NpcArea::顾客路径, point, 0), {}, kPassDistance);
 }
 
 void NPC::RecycleSelf(bool includeChild) {

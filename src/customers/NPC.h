@@ -27,6 +27,10 @@ public:
     static constexpr int kModelCount = 13;
     // Seconds at a counter before the unhappy face shows.
     static constexpr float kPatience = 5;
+    // Places every customer passes (the queue's entry, the queue's exit, the door, the
+    // wandering spots), often several at once: anywhere this close counts as there. At the
+    // tight tolerance of a standing point they would jostle round it and never arrive.
+    static constexpr float kPassDistance = 1.2f;
 
     // Scene parts -----------------------------------------------------------------------------
     std::array<sw::GameObject*, kModelCount> modles{};  // children 1..13 of "Modles"
@@ -124,9 +128,11 @@ private:
     void ShowOneModel();
     void TurnTo(float yDegrees);
     void CelebrateAtPrizePoint();
-    void WalkTo(PointNode* target, Callback onReach = {});
+    // tolerance: how close counts as arrived; the template's own when not given.
+    void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = -1);
 
     bool partsFound_ = false;
+    float arriveDistance_ = -1;  // the template's
     bool holding_ = false;
     sw::timer::Timer waitTimer;
     sw::timer::Timer medalTimer_;

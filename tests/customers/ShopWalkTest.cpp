@@ -2,7 +2,9 @@
 // navmesh, buy at counter 1, queue and pay, and winners collect their prizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -11,6 +13,7 @@
 #include "customers/CarPark.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
+#include "platform/bt/BehaviorTree.h"
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavSystem.h"
 #include "production/ProductionIds.h"
@@ -106,6 +109,52 @@ TEST(ShopWalk, CustomersFromParkedCarsBuyQueuePayAndWinnersCollect) {
     for (const auto& [queue, count] : manager.queueCount)
         EXPECT_EQ(count, 0) << "queue " << queue;
     EXPECT_EQ(manager.queueHead[0], 4);  // the card winner and three shoppers were served
+}
+
+// Everyone committed to a queue walks to its one entry point to take a ticket, and everyone
+// leaving passes the door: a crowd arriving together must still get through, not jostle round
+// the point for ever.
+TEST(ShopWalk, ACrowdHeadingForTheQueueEntryAllTakeTickets) {
+    sw::Resources::SetDataDir(SourceDir() + "/assets");
+    auto store = std::make_shared<MemorySaveBackend>();
+    GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
+    GameDataManager::Instance().SetBool(std::string(UserData::FinishGuidance), true);
+    ASSERT_NE(LoadMainScene(), nullptr);
+    ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
+    Park park;
+    NPCManager& manager = NPCManager::Instance();
+    std::vector<NPC*> crowd;
+    for (int order = 0; order < 5; ++order) {
+        NPC* npc = manager.CreateNpc(2, order);
+        ASSERT_NE(npc, nullptr);
+        if (npc->bt)
+            npc->bt->SetEnabled(false);  // this test walks them itself
+        npc->SetReachQueue();
+        npc->SetReachQueuePos();
+        crowd.push_back(npc);
+    }
+    auto ticketed = [&] {
+        return std::all_of(crowd.begin(), crowd.end(), [](NPC* n) { return n->IsReachQueue; });
+    };
+    for (int frame = 0; frame < 120 * 30 && !ticketed(); ++frame)
+        run.StepSeconds(1.0 / 30, 1.0 / 30);
+    ASSERT_TRUE(ticketed()) << "customers still crowding the queue's entry";
+    std::vector<int> tickets;
+    for (NPC* npc : crowd)
+        tickets.push_back(npc->QueueNum);
+    std::sort(tickets.begin(), tickets.end());
+    EXPECT_EQ(tickets, (std::vector<int>{0, 1, 2, 3, 4}));
+
+    // Then they all leave by the door at once.
+    int through = 0;
+    for (NPC* npc : crowd)
+        npc->ReachDoor();
+    for (int frame = 0; frame < 120 * 30 && through < 5; ++frame) {
+        run.StepSeconds(1.0 / 30, 1.0 / 30);
+        through = static_cast<int>(
+            std::count_if(crowd.begin(), crowd.end(), [](NPC* n) { return n->IsReach; }));
+    }
+    EXPECT_EQ(through, 5) << "customers still crowding the door";
 }
 
 }  // namespace
