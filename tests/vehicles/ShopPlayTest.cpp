@@ -21,6 +21,7 @@
 #include "production/ProductionIds.h"
 #include "progression/GameTestWorld.h"
 #include "shop/Handrail.h"
+#include "shop/Shelf.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/Cart.h"
@@ -128,8 +129,19 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     EXPECT_TRUE(barrierOpened) << "no car ever passed the car-park barrier";
     EXPECT_TRUE(doorOpened) << "the cart never opened the office door";
     EXPECT_GT(PipelineManager_A::Instance().PaperCount(0), paper);
-    // Customers bought from the shelf the cart filled.
+    // Customers bought from the shelf the cart filled, and the shelf shows its stacks.
     EXPECT_LT(save.GetInt(stockKey, 0), 100);
+    Shelf* shelf = nullptr;
+    for (const auto& root : run.world().roots())
+        for (Shelf* s : root->GetComponentsInChildren<Shelf>(true))
+            if (s->c_ID == CounterID::Counter_1)
+                shelf = s;
+    ASSERT_NE(shelf, nullptr);
+    ASSERT_FALSE(shelf->map[0].empty());
+    int shown = 0;
+    for (sw::GameObject* stack : shelf->map[0][0])
+        shown += stack->activeInHierarchy() ? 1 : 0;
+    EXPECT_GE(shown, 1) << "counter 1's shelf shows no stack of cards";
 }
 
 // Every curve starts where the vehicle stops before reversing, and ends on the outer grounds
