@@ -36,7 +36,7 @@ def camera():
         "officeOffSets": camera_at(56, 0),
         "lottoOffSets": camera_at(LOTTO[0], LOTTO[1]),
     }
-    return node("Main Camera", tag="MainCamera", pos=camera_at(32, -27), rot=[50, 45, 0], comps=[
+    return node("Main Camera", tag="MainCamera", pos=camera_at(34.5, -29.5), rot=[50, 45, 0], comps=[
         {"type": "Camera", "orthographic": True, "orthographicSize": 20, "near": 0.3,
          "far": 400, "background": "#BFE3F5"},
         cam, {"type": "TouchCamera"}])
