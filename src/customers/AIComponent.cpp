@@ -72,7 +72,7 @@ void AIComponent::ShowPay(double value) {
     DataManager::Instance().AddMoney(whole, true, false);
 }
 
-void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach) {
+void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, float tolerance) {
     _onReach = {};
     IsReach = false;
     refused_ = false;
@@ -83,6 +83,9 @@ void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach) {
         refused_ = true;
         return;
     }
+    if (ownTolerance_ < 0)
+        ownTolerance_ = _ai->arriveDistance();  // before any order changed it
+    _ai->SetArriveDistance(tolerance >= 0 ? tolerance : ownTolerance_);
     if (!_ai->SetDestination(target->Position(), GraphMask(range)))
         refused_ = true;
     PlayAnim(GetAnimName());

@@ -52,8 +52,13 @@ public:
     virtual void SetEntityIndex(int index) { entityIndex_ = index; }
     // Credits and shows a paid amount, truncated toward zero to a whole number.
     virtual void ShowPay(double value);
+    // How close to a target counts as arrived when an order gives none: the agent template's.
+    static constexpr float kOwnTolerance = -1;
     // Walks to target on the one walkable graph of `range`; onReach runs once on arrival.
-    virtual void SetPos(PointNode* target, PathRange range, Callback onReach = {});
+    // tolerance (metres) loosens arrival for places many agents pass at once, where the tight
+    // tolerance of a stop would leave them jostling round the point for ever.
+    virtual void SetPos(PointNode* target, PathRange range, Callback onReach = {},
+                        float tolerance = kOwnTolerance);
     virtual std::string GetAnimName() { return Idle; }
     virtual std::string GetIdleName() { return Idle; }
     // Plays a state (one already playing keeps running); onComplete runs after one clip length
@@ -94,6 +99,7 @@ private:
     bool animLooked_ = false;
     bool inBatch_ = false;
     bool refused_ = false;  // the current order could not be given; arrives next step
+    float ownTolerance_ = -1;  // the template's arrive distance, read once
     int entityIndex_ = -1;
     sw::timer::Timer animTimer_;
 };

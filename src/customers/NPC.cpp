@@ -16,7 +16,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
-#include "platform/nav/NavAgent.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -184,12 +183,7 @@ bool NPC::IsExit() {
 // Moving -------------------------------------------------------------------------------------
 
 void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance) {
-    if (auto* nav = gameObject().GetComponent<sw::NavAgent>()) {
-        if (arriveDistance_ < 0)
-            arriveDistance_ = nav->arriveDistance();
-        nav->SetArriveDistance(tolerance >= 0 ? tolerance : arriveDistance_);
-    }
-    SetPos(target, PathRange::室内, std::move(onReach));
+    SetPos(target, PathRange::室内, std::move(onReach), tolerance);
 }
 
 void NPC::TurnTo(float yDegrees) {

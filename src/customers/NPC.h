@@ -128,11 +128,9 @@ private:
     void ShowOneModel();
     void TurnTo(float yDegrees);
     void CelebrateAtPrizePoint();
-    // tolerance: how close counts as arrived; the template's own when not given.
-    void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = -1);
+    void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = kOwnTolerance);
 
     bool partsFound_ = false;
-    float arriveDistance_ = -1;  // the template's
     bool holding_ = false;
     sw::timer::Timer waitTimer;
     sw::timer::Timer medalTimer_;

@@ -9,7 +9,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
-#include "platform/nav/NavAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -32,8 +31,6 @@ bool TutorialFinished() {
 void Car::OnCreate(const std::string& poolName) {
     AIComponent::OnCreate(poolName);
     FindParts();
-    if (auto* nav = gameObject().GetComponent<sw::NavAgent>(); nav && arriveDistance_ < 0)
-        arriveDistance_ = nav->arriveDistance();
     IsInPark = false;
     path = nullptr;
     points.clear();
@@ -67,9 +64,7 @@ void Car::ShowRandomBody() {
 }
 
 void Car::DriveTo(PointNode* node, Callback onReach, float tolerance) {
-    if (auto* nav = gameObject().GetComponent<sw::NavAgent>(); nav && arriveDistance_ >= 0)
-        nav->SetArriveDistance(tolerance >= 0 ? tolerance : arriveDistance_);
-    SetPos(node, PathRange::外围, std::move(onReach));
+    SetPos(node, PathRange::外围, std::move(onReach), tolerance);
 }
 
 bool Car::CanIn() {

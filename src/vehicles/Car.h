@@ -58,11 +58,9 @@ public:
 private:
     void FindParts();
     void ShowRandomBody();
-    // tolerance: how close counts as arrived; the template's own when not given.
-    void DriveTo(Mirvane::PointNode* node, Callback onReach = {}, float tolerance = -1);
+    void DriveTo(Mirvane::PointNode* node, Callback onReach = {}, float tolerance = kOwnTolerance);
     // Off the map at the end of the road, back to the pool.
     void LeaveMap();
 
     int bodyIndex_ = -1;
-    float arriveDistance_ = -1;  // the template's, restored when handed out again
 };
