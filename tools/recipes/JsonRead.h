@@ -12,54 +12,19 @@ public:
     using json = nlohmann::json;
 
     float Number(const json& obj, const char* key, float fallback) {
-        const json* v = Find(obj, key);
-        if (!v)
-            return fallback;
-        if (!v->is_number()) {
-            Wrong(key, "a number", *v);
-            return fallback;
-        }
-        return v->get<float>();
+        return Read(obj, key, fallback, &json::is_number, "a number");
     }
     double Real(const json& obj, const char* key, double fallback) {
-        const json* v = Find(obj, key);
-        if (!v)
-            return fallback;
-        if (!v->is_number()) {
-            Wrong(key, "a number", *v);
-            return fallback;
-        }
-        return v->get<double>();
+        return Read(obj, key, fallback, &json::is_number, "a number");
     }
     int Int(const json& obj, const char* key, int fallback) {
-        const json* v = Find(obj, key);
-        if (!v)
-            return fallback;
-        if (!v->is_number_integer()) {
-            Wrong(key, "a whole number", *v);
-            return fallback;
-        }
-        return v->get<int>();
+        return Read(obj, key, fallback, &json::is_number_integer, "a whole number");
     }
     bool Flag(const json& obj, const char* key, bool fallback) {
-        const json* v = Find(obj, key);
-        if (!v)
-            return fallback;
-        if (!v->is_boolean()) {
-            Wrong(key, "true or false", *v);
-            return fallback;
-        }
-        return v->get<bool>();
+        return Read(obj, key, fallback, &json::is_boolean, "true or false");
     }
     std::string Text(const json& obj, const char* key, const std::string& fallback) {
-        const json* v = Find(obj, key);
-        if (!v)
-            return fallback;
-        if (!v->is_string()) {
-            Wrong(key, "text", *v);
-            return fallback;
-        }
-        return v->get<std::string>();
+        return Read(obj, key, fallback, &json::is_string, "text");
     }
     // Any member as it is, or the fallback when absent (or when obj is no object).
     static json Value(const json& obj, const char* key, json fallback) {
@@ -81,6 +46,19 @@ public:
     void Clear() { problem_.clear(); }
 
 private:
+    // The member as T when it passes the type test; else the fallback (a wrong type is noted).
+    template <class T>
+    T Read(const json& obj, const char* key, const T& fallback, bool (json::*is)() const noexcept,
+           const char* want) {
+        const json* v = Find(obj, key);
+        if (!v)
+            return fallback;
+        if (!(v->*is)()) {
+            Wrong(key, want, *v);
+            return fallback;
+        }
+        return v->get<T>();
+    }
     static const json* Find(const json& obj, const char* key) {
         if (!obj.is_object())
             return nullptr;
