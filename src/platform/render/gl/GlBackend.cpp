@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/Material.h"
+#include "platform/render/gl/GlVertexLayout.h"
 
 namespace sw {
 
@@ -20,10 +21,6 @@ std::unique_ptr<RenderBackend> CreateGlBackend(std::string* error) {
 
 namespace gl {
 namespace {
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 #ifndef NDEBUG
 void GLAPIENTRY OnGlMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei,
                             const GLchar* message, const void*) {
@@ -81,12 +78,9 @@ GlBackend::GlBackend() {
     glGenBuffers(1, &lineVbo_);
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                          Offset(offsetof(LineVertex, position)));
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex),
-                          Offset(offsetof(LineVertex, color)));
+    EnableAttributes(sizeof(LineVertex),
+                     {{kAttrPosition, 3, GL_FLOAT, false, offsetof(LineVertex, position)},
+                      {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(LineVertex, color)}});
     glBindVertexArray(0);
 }
 

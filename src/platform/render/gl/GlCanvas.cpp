@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlVertexLayout.h"
 
 namespace sw::gl {
 namespace {
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 constexpr float kNoCut = -1.0f;   // keep every pixel
 constexpr float kMaskCut = 0.5f;  // a mask shape is where its alpha passes a half
 }  // namespace
@@ -20,16 +18,10 @@ GlCanvas::GlCanvas() {
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    constexpr GLsizei stride = sizeof(CanvasVertex);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          Offset(offsetof(CanvasVertex, position)));
-    glEnableVertexAttribArray(kAttrUv);
-    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          Offset(offsetof(CanvasVertex, uv)));
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          Offset(offsetof(CanvasVertex, color)));
+    EnableAttributes(sizeof(CanvasVertex),
+                     {{kAttrPosition, 2, GL_FLOAT, false, offsetof(CanvasVertex, position)},
+                      {kAttrUv, 2, GL_FLOAT, false, offsetof(CanvasVertex, uv)},
+                      {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(CanvasVertex, color)}});
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBindVertexArray(0);
 }

@@ -3,14 +3,9 @@
 #include <cstddef>
 
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlVertexLayout.h"
 
 namespace sw::gl {
-namespace {
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-}  // namespace
-
 GlGeometry::GlGeometry() {
     glGenBuffers(1, &instanceVbo_);
 }
@@ -49,15 +44,9 @@ const GpuMesh& GlGeometry::Mesh(const MeshLibrary& library, MeshId id) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          Offset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(kAttrNormal);
-    glVertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          Offset(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(kAttrUv);
-    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          Offset(offsetof(Vertex, uv)));
+    EnableAttributes(sizeof(Vertex), {{kAttrPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
+                                      {kAttrNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                                      {kAttrUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)}});
     // Instance attributes: pointers are set per draw by BindInstances.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (GLuint a : {kAttrColor, kAttrRow0, kAttrRow1, kAttrRow2}) {
@@ -105,19 +94,12 @@ const GpuMesh& GlGeometry::Chunk(const std::vector<StaticChunk>& chunks, int ind
         glGenBuffers(1, &g.ibo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        constexpr GLsizei stride = sizeof(StaticVertex);
-        glEnableVertexAttribArray(kAttrPosition);
-        glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(StaticVertex, position)));
-        glEnableVertexAttribArray(kAttrNormal);
-        glVertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(StaticVertex, normal)));
-        glEnableVertexAttribArray(kAttrUv);
-        glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(StaticVertex, uv)));
-        glEnableVertexAttribArray(kAttrColor);
-        glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              Offset(offsetof(StaticVertex, color)));
+        EnableAttributes(
+            sizeof(StaticVertex),
+            {{kAttrPosition, 3, GL_FLOAT, false, offsetof(StaticVertex, position)},
+             {kAttrNormal, 3, GL_FLOAT, false, offsetof(StaticVertex, normal)},
+             {kAttrUv, 2, GL_FLOAT, false, offsetof(StaticVertex, uv)},
+             {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(StaticVertex, color)}});
         // The rows stay disabled: their constant values (identity) apply, as the chunk is in world
         // space.
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
