@@ -90,7 +90,7 @@ TEST_F(Lines, OrdersAreChargedUnlessFreeOrResumed) {
         {"resumed", true, true, {{S1, 100, 300, 100}, {S1, 40, 0, 40}}, true},
     };
     for (const auto& c : cases) {
-        store->DeleteAll();
+        saveStore->DeleteAll();
         auto run = Run();
         GameDataManager& save = GameDataManager::Instance();
         save.SetBool("FinishGuidance", c.tutorialDone);

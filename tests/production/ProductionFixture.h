@@ -153,20 +153,25 @@ struct SoundLog final : sw::AudioBackend {
     void SetSoundVolume(float) override {}
 };
 
-struct Production : ::testing::Test {
+// Fixture tables, a save that outlives each run of the game, a wall clock the test moves, and
+// the journal of what the stand-ins were asked.
+struct RulesWorld : ::testing::Test {
     DataFolder data;
-    std::shared_ptr<MemorySaveBackend> store = std::make_shared<MemorySaveBackend>();
+    std::shared_ptr<MemorySaveBackend> saveStore = std::make_shared<MemorySaveBackend>();
     std::shared_ptr<sw::VirtualWallClock> wall =
         std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 30, 0));
     Journal journal;
 
+    std::unique_ptr<GameRun> Run() { return std::make_unique<GameRun>(saveStore, wall); }
+};
+
+struct Production : RulesWorld {
     void SetUp() override {
         data.Write("Pipeline", kPipelines);
         data.Write("Scratchcard", kCards);
         data.Write("Equipment", kEquipment);
         data.Write("ResearchItem", kResearchItems);
     }
-    std::unique_ptr<GameRun> Run() { return std::make_unique<GameRun>(store, wall); }
 
     // After the first tutorial, with the free first order already used.
     static void PastTutorial() {

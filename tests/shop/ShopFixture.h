@@ -71,13 +71,7 @@ struct PanelStandIn final : ShopPanels {
     }
 };
 
-struct Shop : ::testing::Test {
-    DataFolder data;
-    std::shared_ptr<MemorySaveBackend> saveStore = std::make_shared<MemorySaveBackend>();
-    std::shared_ptr<sw::VirtualWallClock> wall =
-        std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 30, 0));
-    Journal journal;
-
+struct Shop : RulesWorld {
     void SetUp() override {
         data.Write("Pipeline", kPipelines);
         data.Write("Counter", kCounters);
@@ -85,7 +79,6 @@ struct Shop : ::testing::Test {
         data.Write("Food", kFoods);
         data.Write("ResearchItem", kShopResearch);
     }
-    std::unique_ptr<GameRun> Run() { return std::make_unique<GameRun>(saveStore, wall); }
 
     static GameDataManager& Save() { return GameDataManager::Instance(); }
     static CounterRecord Counter(CounterID c) { return CounterRecord(*CounterRecord::Find(c)); }
