@@ -1,5 +1,8 @@
 #include "customers/AIComponent.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "core/DataManager.h"
 #include "customers/HeadTips.h"
 #include "platform/anim/Animator.h"
@@ -7,6 +10,7 @@
 #include "platform/base/Random.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace Mirvane {
 
@@ -23,7 +27,50 @@ void AIComponent::OnCreate(const std::string& poolName) {
     refused_ = false;
 }
 
+namespace {
+
+// Of discs packed as densely as a jostling crowd manages (hexagonal packing fills 0.91 of the
+// plane), with slack for the gaps a crowd on the move leaves.
+constexpr float kCrowdPacking = 0.9f;
+constexpr float kCrowdSlack = 1.25f;
+// Closing in by less than this is no progress (agents shuffle inside a crowd).
+constexpr float kProgressStep = 0.25f;
+
+float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+std::string Describe(sw::Vector3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z));
+    return text;
+}
+
+}  // namespace
+
+float AIComponent::CrowdTolerance(float ownTolerance, float radius, int sharing) {
+    if (sharing <= 1)
+        return ownTolerance;
+    const float crowd =
+        radius * kCrowdSlack * std::sqrt(static_cast<float>(sharing) / kCrowdPacking);
+    return std::max(ownTolerance, crowd);
+}
+
+void AIComponent::AimAt(PointNode* node) {
+    if (node == target_)
+        return;
+    if (PointManager::HasInstance()) {
+        PointManager::Instance().Unaim(target_);
+        PointManager::Instance().Aim(node);
+    }
+    target_ = node;
+}
+
 void AIComponent::OnRecycle() {
+    AimAt(nullptr);
     LeaveBatch();
     _onReach = {};
     animTimer_.Cancel();
@@ -32,6 +79,7 @@ void AIComponent::OnRecycle() {
 }
 
 void AIComponent::OnDestroy() {
+    AimAt(nullptr);
     LeaveBatch();
     PoolObj::OnDestroy();
 }
@@ -77,6 +125,8 @@ void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, f
     IsReach = false;
     refused_ = false;
     _onReach = std::move(onReach);
+    // Leaving a marker for a new one, or for nowhere, frees its place in the crowd count.
+    AimAt(target && _ai ? target : nullptr);
     if (!target || !_ai) {
         if (!_ai)
             sw::log::Error(gameObject().name() + "没有NavAgent组件, 无法移动");
@@ -85,9 +135,12 @@ void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, f
     }
     if (ownTolerance_ < 0)
         ownTolerance_ = _ai->arriveDistance();  // before any order changed it
-    _ai->SetArriveDistance(tolerance >= 0 ? tolerance : ownTolerance_);
+    orderTolerance_ = tolerance >= 0 ? tolerance : ownTolerance_;
+    _ai->SetArriveDistance(orderTolerance_);
     if (!_ai->SetDestination(target->Position(), GraphMask(range)))
         refused_ = true;
+    bestDistance_ = FlatDistance(transform().position(), target->Position());
+    progressSince_ = world().time().time();
     PlayAnim(GetAnimName());
 }
 
@@ -104,11 +157,40 @@ void AIComponent::OnMoveUpdate() {
         Arrive();
         return;
     }
-    if (!_ai->reached()) {
-        PlayAnim(GetAnimName());  // a running state keeps playing
+    if (_ai->reached() || !target_) {
+        Arrive();
         return;
     }
+    const float distance = FlatDistance(transform().position(), target_->Position());
+    const int sharing =
+        PointManager::HasInstance() ? PointManager::Instance().AimCount(target_) : 1;
+    if (distance <= CrowdTolerance(orderTolerance_, _ai->radius(), sharing)) {
+        Arrive();
+        return;
+    }
+    if (Stalled(distance))
+        return;
+    PlayAnim(GetAnimName());  // a running state keeps playing
+}
+
+bool AIComponent::Stalled(float distance) {
+    const double now = world().time().time();
+    if (distance < bestDistance_ - kProgressStep) {
+        bestDistance_ = distance;
+        progressSince_ = now;
+        return false;
+    }
+    if (now - progressSince_ < kStallSeconds)
+        return false;
+    std::string state = DescribeState();
+    sw::log::Warning("看门狗: " + gameObject().name() + " 在 " + Describe(transform().position()) +
+                     " 前往 " + target_->gameObject().name() + " " +
+                     std::to_string(static_cast<int>(now - progressSince_)) + " 秒没有进展" +
+                     (state.empty() ? "" : ", 状态 " + state) + "; 视为已到达");
+    if (PointManager::HasInstance())
+        ++PointManager::Instance().watchdogMoves;
     Arrive();
+    return true;
 }
 
 void AIComponent::Arrive() {

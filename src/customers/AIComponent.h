@@ -10,6 +10,12 @@
 // NavAgent, or a walk the navmesh cannot make is refused: the agent stands still and counts as
 // arrived at the next movement step, where the arrival callback runs as usual, so behaviour
 // trees waiting on IsReach never hang.
+//
+// No arrival depends on one agent pushing another out of the way. Places handed out to one
+// agent at a time (standing points, queue places) keep the template's tight arrive distance;
+// a marker several agents are sent to at once counts as reached within a distance that grows
+// with the crowd there (CrowdTolerance). A watchdog is the last line: an order that makes no
+// progress for kStallSeconds is logged once, counted, and taken as arrived.
 #include <functional>
 #include <string>
 
@@ -76,6 +82,16 @@ public:
 
     // One batched movement step (PointManager).
     void OnMoveUpdate() override;
+
+    // Game seconds without progress towards the goal after which the watchdog moves an agent
+    // on: far beyond any healthy walk, which always closes in on its goal.
+    static constexpr double kStallSeconds = 45;
+    // How close to a marker counts as there when `sharing` agents (this one included) have an
+    // order to it: the radius a crowd of that many agents of `radius` fills round the point.
+    static float CrowdTolerance(float ownTolerance, float radius, int sharing);
+    // Where the agent is in its errand, for the watchdog's log and the run summary.
+    virtual std::string DescribeState() const { return {}; }
+    PointNode* target() const { return target_; }
     // Length of the first clip of that name, 0 when none.
     float GetAnimatorLength(const std::string& name);
 
@@ -95,11 +111,18 @@ private:
     void JoinBatch();
     void LeaveBatch();
     void Arrive();
+    void AimAt(PointNode* node);
+    // True when the watchdog has just moved the agent on.
+    bool Stalled(float distance);
 
     bool animLooked_ = false;
     bool inBatch_ = false;
-    bool refused_ = false;  // the current order could not be given; arrives next step
-    float ownTolerance_ = -1;  // the template's arrive distance, read once
+    bool refused_ = false;         // the current order could not be given; arrives next step
+    float ownTolerance_ = -1;      // the template's arrive distance, read once
+    float orderTolerance_ = -1;    // what the current order asked for
+    PointNode* target_ = nullptr;  // the marker of the current or last order, aimed at
+    float bestDistance_ = 0;       // closest the current order has come to its goal
+    double progressSince_ = 0;     // game time of the last progress
     int entityIndex_ = -1;
     sw::timer::Timer animTimer_;
 };

@@ -1,13 +1,17 @@
 // The customer's questions to its tree.
 #include "customers/CustomerTasks.h"
 #include "customers/NPC.h"
+#include "customers/NPCManager.h"
 
 bool JudgmentCanBuy::Holds() {
     return npc->CanBuy();
 }
 
 bool JudgmentExit::Holds() {
-    return npc->IsExit();
+    if (!npc->IsExit())
+        return false;
+    ++NPCManager::Instance().tally.leftEmptyHanded;
+    return true;
 }
 
 bool JudgmentFood::Holds() {

@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -63,6 +64,26 @@ void SetShown(sw::GameObject* part, bool on) {
 
 }  // namespace
 
+const char* VisitStageName(VisitStage stage) {
+    switch (stage) {
+        case VisitStage::Arrived:
+            return "arrived";
+        case VisitStage::Counters:
+            return "counters";
+        case VisitStage::Food:
+            return "food";
+        case VisitStage::Lotto:
+            return "lotto";
+        case VisitStage::Prize:
+            return "prize";
+        case VisitStage::Queue:
+            return "queue";
+        case VisitStage::Leaving:
+            return "leaving";
+    }
+    return "arrived";
+}
+
 // Set-up -------------------------------------------------------------------------------------
 
 void NPC::FindParts() {
@@ -98,9 +119,12 @@ void NPC::OnCreate(const std::string& poolName) {
     counterIndexs.clear();
     isGetCounterPoints = false;
     stage = VisitStage::Arrived;
+    stageSince = world().time().time();
+    counterTaken_ = false;
     foodPoints = NPCManager::Instance().GetFoodPoints();
     buyMap.clear();
     SetRandomPointIndex();
+    ReleaseStandingPoint();  // a visit cut short keeps no spot
     curCountIndex = curPointIndex = 0;
     curBuyS_ID = ScratchcardID::None;
     curScratchcardPoint = curFoodPoint = nullptr;
@@ -186,6 +210,24 @@ void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance) {
     SetPos(target, PathRange::室内, std::move(onReach), tolerance);
 }
 
+void NPC::SetStage(VisitStage next) {
+    if (next == stage)
+        return;
+    stage = next;
+    stageSince = world().time().time();
+}
+
+std::string NPC::DescribeState() const {
+    std::string state = VisitStageName(stage);
+    if (stage == VisitStage::Counters)
+        state +=
+            " 柜台" + std::to_string(curCountIndex + 1) + " 站点" + std::to_string(curPointIndex);
+    if (stage == VisitStage::Queue)
+        state += " 队列" + std::to_string(QueueCounterNum) + " 号" + std::to_string(QueueNum) +
+                 " 位" + std::to_string(QueueOrder);
+    return state;
+}
+
 void NPC::TurnTo(float yDegrees) {
     sw::tween::DORotate(transform(), {0, yDegrees, 0}, kTurnSeconds);
 }
@@ -193,7 +235,7 @@ void NPC::TurnTo(float yDegrees) {
 // Prize point --------------------------------------------------------------------------------
 
 void NPC::SetWinPos() {
-    stage = VisitStage::Prize;
+    SetStage(VisitStage::Prize);
     WalkTo(PointManager::Instance().FindNode(FunctionArea::中奖点交互点),
            [this] { CelebrateAtPrizePoint(); });
 }
@@ -230,7 +272,8 @@ void NPC::AcceptWin() {
 // Counters -----------------------------------------------------------------------------------
 
 void NPC::SetScratchcardPos() {
-    stage = VisitStage::Counters;
+    SetStage(VisitStage::Counters);
+    ReleaseStandingPoint();
     if (counterIndexs.empty()) {
         sw::log::Error(gameObject().name() + "没有要去的柜台");
         WalkTo(nullptr);
@@ -239,12 +282,105 @@ void NPC::SetScratchcardPos() {
     if (randomPointIndex.empty())
         SetRandomPointIndex();
     curCountIndex = counterIndexs.front();
-    curPointIndex = randomPointIndex.front();
-    randomPointIndex.erase(randomPointIndex.begin());
-    curScratchcardPoint = NPCManager::Instance().GetCounterPoint(curCountIndex, curPointIndex);
+    // Points others hold now count as tried, unless all are held: then head for the counter
+    // anyway, as one may be free by the time the customer gets there.
+    NPCManager& manager = NPCManager::Instance();
+    auto untried = std::find_if(randomPointIndex.begin(), randomPointIndex.end(), [&](int p) {
+        return !manager.IsClaimedByOther(curCountIndex, p, this);
+    });
+    if (untried == randomPointIndex.end())
+        untried = randomPointIndex.begin();
+    const int point = *untried;
+    randomPointIndex.erase(randomPointIndex.begin(), untried + 1);
+    WalkToStandingPoint(point);
+    approach_ = Approach::Walking;
+}
+
+void NPC::WalkToStandingPoint(int point) {
+    curPointIndex = point;
+    curScratchcardPoint = NPCManager::Instance().GetCounterPoint(curCountIndex, point);
     const int counter = curCountIndex;
-    const int point = curPointIndex;
     WalkTo(curScratchcardPoint, [this, counter, point] { RotationNpc(counter, point); });
+}
+
+void NPC::OnMoveUpdate() {
+    if (approach_ == Approach::Walking || approach_ == Approach::Waiting)
+        ApproachCounter();
+    // Waiting for a spot is not walking: no arrival, no watchdog (the patience bounds it).
+    if (approach_ != Approach::Waiting)
+        AIComponent::OnMoveUpdate();
+}
+
+// Each standing point belongs to one customer from a few steps away until it leaves the
+// counter, so two are never sent to one spot. Near the counter the customer claims its point,
+// or the nearest free one; with all six taken it waits where it is for kPointPatience and then
+// passes the counter.
+void NPC::ApproachCounter() {
+    if (!curScratchcardPoint || IsReach) {
+        approach_ = Approach::None;
+        return;
+    }
+    NPCManager& manager = NPCManager::Instance();
+    if (approach_ == Approach::Walking) {
+        const sw::Vector3 d = curScratchcardPoint->Position() - transform().position();
+        if (d.x * d.x + d.z * d.z > kClaimDistance * kClaimDistance)
+            return;
+        if (manager.ClaimCounterPoint(curCountIndex, curPointIndex, this)) {
+            approach_ = Approach::Claimed;
+            return;
+        }
+    }
+    const int free = FreeStandingPoint();
+    if (free >= 0) {
+        manager.ClaimCounterPoint(curCountIndex, free, this);
+        approach_ = Approach::Claimed;
+        WalkToStandingPoint(free);
+        return;
+    }
+    const double now = world().time().time();
+    if (approach_ == Approach::Walking) {
+        approach_ = Approach::Waiting;
+        waitingSince_ = now;
+        if (navAgent())
+            navAgent()->Stop();
+        PlayAnim(GetIdleName());
+        return;
+    }
+    if (now - waitingSince_ < kPointPatience)
+        return;
+    approach_ = Approach::None;
+    counterTaken_ = true;
+    curPointIndex = -1;
+    curScratchcardPoint = nullptr;
+    ++manager.tally.countersTaken;
+    WalkTo(nullptr);  // arrives where it stands; the tree then passes the counter
+}
+
+int NPC::FreeStandingPoint() const {
+    const NPCManager& manager = NPCManager::Instance();
+    int best = -1;
+    float bestDistance = 0;
+    for (int p = 0; p < NPCManager::kStandingPoints; ++p) {
+        if (manager.IsClaimedByOther(curCountIndex, p, this))
+            continue;
+        PointNode* node = manager.GetCounterPoint(curCountIndex, p);
+        if (!node)
+            continue;
+        const sw::Vector3 d = node->Position() - transform().position();
+        const float distance = d.x * d.x + d.z * d.z;
+        if (best < 0 || distance < bestDistance) {
+            best = p;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void NPC::ReleaseStandingPoint() {
+    counterTaken_ = false;
+    approach_ = Approach::None;
+    if (curPointIndex >= 0 && NPCManager::HasInstance())
+        NPCManager::Instance().ReleaseCounterPoint(curCountIndex, curPointIndex, this);
 }
 
 void NPC::RotationNpc(int index_1, int index_2) {
@@ -266,6 +402,8 @@ void NPC::FirmScratchcard() {
 }
 
 bool NPC::CanBuy() const {
+    if (counterTaken_)
+        return false;  // not standing at the counter
     if (curBuyS_ID == ScratchcardID::None) {
         sw::log::Error("当前NPC发生错误没有获取相应刮刮乐ID，只能默认没有东西可以买");
         return false;
@@ -274,7 +412,7 @@ bool NPC::CanBuy() const {
 }
 
 bool NPC::IsWaitNpc() const {
-    return NPCManager::Instance().IsWaitNpc(curCountIndex, curPointIndex);
+    return counterTaken_ || NPCManager::Instance().IsWaitNpc(curCountIndex, curPointIndex);
 }
 
 void NPC::WaitCounter(float waitTime) {
@@ -293,7 +431,8 @@ void NPC::ExitCounter() {
 }
 
 bool NPC::IsPassCounter() {
-    if (NPCManager::Instance().IsFullCounter(curCountIndex) || randomPointIndex.empty()) {
+    if (counterTaken_ || NPCManager::Instance().IsFullCounter(curCountIndex) ||
+        randomPointIndex.empty()) {
         SetRandomPointIndex();
         return true;
     }
@@ -304,6 +443,7 @@ void NPC::PassCounter() {
     if (auto it = std::find(counterIndexs.begin(), counterIndexs.end(), curCountIndex);
         it != counterIndexs.end())
         counterIndexs.erase(it);
+    ReleaseStandingPoint();
     SetRandomPointIndex();
     curBuyS_ID = ScratchcardID::None;
 }
@@ -365,7 +505,7 @@ void NPC::CreateHold(ScratchcardID kind) {
 // Food and lotto -----------------------------------------------------------------------------
 
 void NPC::SetFoodPos() {
-    stage = VisitStage::Food;
+    SetStage(VisitStage::Food);
     if (foodPoints.empty()) {
         sw::log::Error(gameObject().name() + "没有要去的食品区");
         WalkTo(nullptr);
@@ -388,7 +528,7 @@ void NPC::BuyFood() {
 }
 
 void NPC::SetLottoPos() {
-    stage = VisitStage::Lotto;
+    SetStage(VisitStage::Lotto);
     WalkTo(PointManager::Instance().FindNode(FunctionArea::乐透台交互点), [this] {
         TurnTo(90);
         AudioManager::Instance().PlaySound("YX_Reward");
@@ -403,15 +543,16 @@ void NPC::JoinLotto() {
 // Queue and checkout -------------------------------------------------------------------------
 
 void NPC::SetReachQueue() {
-    stage = VisitStage::Queue;
+    SetStage(VisitStage::Queue);
     QueueCounterNum = NPCManager::Instance().SetReachQueue();
 }
 
 void NPC::SetReachQueuePos() {
     if (IsReachQueue)
         return;
-    WalkTo(NPCManager::Instance().GetReachQueuePoint(QueueCounterNum),
-           [this] { GetQueueNumber(); }, kPassDistance);
+    WalkTo(
+        NPCManager::Instance().GetReachQueuePoint(QueueCounterNum), [this] { GetQueueNumber(); },
+        kPassDistance);
 }
 
 void NPC::GetQueueNumber() {
@@ -451,18 +592,19 @@ void NPC::Clearing(bool winner) {
 // Leaving ------------------------------------------------------------------------------------
 
 void NPC::SetExitQueuePos() {
-    stage = VisitStage::Leaving;
+    SetStage(VisitStage::Leaving);
     WalkTo(PointManager::Instance().FindNode(NpcArea::排队退出点, 0, 0), {}, kPassDistance);
 }
 
 void NPC::ReachDoor() {
-    stage = VisitStage::Leaving;
-    WalkTo(PointManager::Instance().FindNode("顾客路径_0"),
-           [] { Save().SetBool(std::string(UserData::ReachDoor), true); }, kPassDistance);
+    SetStage(VisitStage::Leaving);
+    WalkTo(
+        PointManager::Instance().FindNode("顾客路径_0"),
+        [] { Save().SetBool(std::string(UserData::ReachDoor), true); }, kPassDistance);
 }
 
 void NPC::ExitQueue() {
-    stage = VisitStage::Leaving;
+    SetStage(VisitStage::Leaving);
     WalkTo(PointManager::Instance().FindNode(NpcArea::上车点, CarIndex, CarOrder),
            [this] { RecycleSelf(); });
 }
@@ -473,6 +615,7 @@ void NPC::SetPathPos() {
 }
 
 void NPC::RecycleSelf(bool includeChild) {
+    ReleaseStandingPoint();
     RemoveParkedCar(CarIndex, CarOrder);
     if (bt)
         bt->SetEnabled(false);

@@ -17,6 +17,10 @@ class BehaviorTree;
 
 // Where a customer is in its visit, as the run summary counts them.
 enum class VisitStage : int { Arrived, Counters, Food, Lotto, Prize, Queue, Leaving };
+inline constexpr VisitStage kVisitStages[] = {
+    VisitStage::Arrived, VisitStage::Counters, VisitStage::Food,   VisitStage::Lotto,
+    VisitStage::Prize,   VisitStage::Queue,    VisitStage::Leaving};
+const char* VisitStageName(VisitStage stage);
 
 class NPC : public Mirvane::AIComponent {
 public:
@@ -65,6 +69,8 @@ public:
     bool isGetCounterPoints = false;
     bool isVip = false;
     VisitStage stage = VisitStage::Arrived;
+    // Game time the customer entered its current stage.
+    double stageSince = 0;
 
     const std::string Lotto = "lotto";
     const std::string WalkHold = "walkHold";
@@ -85,6 +91,16 @@ public:
     bool CanJionLotto() const;
     bool IsExit();
     bool IsWaiting() const { return waitTimer.IsActive(); }
+    // All six points of the current counter belonged to others when the customer looked.
+    bool IsCounterTaken() const { return counterTaken_; }
+    std::string DescribeState() const override;
+    void OnMoveUpdate() override;
+
+    // A standing point is claimed this close to it, so the long walk from the car park holds
+    // no spot another customer could use meanwhile.
+    static constexpr float kClaimDistance = 4;
+    // Seconds a customer waits near a counter whose six points are all taken before passing it.
+    static constexpr double kPointPatience = 8;
 
     // Operations ------------------------------------------------------------------------------
     void OnCreate(const std::string& poolName) override;
@@ -129,9 +145,21 @@ private:
     void TurnTo(float yDegrees);
     void CelebrateAtPrizePoint();
     void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = kOwnTolerance);
+    void SetStage(VisitStage next);
+    void ReleaseStandingPoint();
+    void WalkToStandingPoint(int point);
+    void ApproachCounter();
+    // A free point of the current counter, nearest first; -1 when all are taken.
+    int FreeStandingPoint() const;
 
     bool partsFound_ = false;
     bool holding_ = false;
+    bool counterTaken_ = false;
+    // Heading for a counter: walking without a spot yet, standing near it waiting for one,
+    // or holding the point it walks to.
+    enum class Approach { None, Walking, Waiting, Claimed };
+    Approach approach_ = Approach::None;
+    double waitingSince_ = 0;
     sw::timer::Timer waitTimer;
     sw::timer::Timer medalTimer_;
     sw::timer::Timer photoTimer_;

@@ -12,6 +12,7 @@
 #include "customers/IncomeBoost.h"
 #include "customers/NPC.h"
 #include "platform/base/Log.h"
+#include "platform/scene/World.h"
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "progression/OfficeManager.h"
@@ -30,6 +31,7 @@ constexpr int kFirstFoodResearch = static_cast<int>(ResearchItemID::新食品区
 // 柜台1增加柜台收益1; each counter's pair of income items follows eight items later.
 constexpr int kFirstCounterIncome = static_cast<int>(ResearchItemID::柜台1增加柜台收益1);
 constexpr int kResearchPerCounter = 8;
+constexpr double kTallySeconds = 600;
 
 bool TutorialFinished() {
     return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
@@ -41,8 +43,10 @@ void NPCManager::Init() {
     carWinCount = 0;
     priorityCount = 0;
     lottoWind = false;
-    for (int c = 0; c < kCounterCount; ++c)
+    for (int c = 0; c < kCounterCount; ++c) {
         waitMap[c] = {};
+        pointOwners[c] = {};
+    }
     for (int k = 0; k < OfficeManager::CashierCount(); ++k)
         AddQueue(k);
     EventManager& events = EventManager::Instance();
@@ -161,6 +165,33 @@ bool NPCManager::IsFullCounter(int countIndex) const {
     return points && std::all_of(points->begin(), points->end(), [](bool held) { return held; });
 }
 
+bool NPCManager::ClaimCounterPoint(int countIndex, int index, const NPC* who) {
+    if (!Points(countIndex) || index < 0 || index >= kStandingPoints)
+        return false;
+    const NPC*& owner = pointOwners[countIndex][static_cast<size_t>(index)];
+    if (owner && owner != who)
+        return false;
+    owner = who;
+    return true;
+}
+
+void NPCManager::ReleaseCounterPoint(int countIndex, int index, const NPC* who) {
+    auto it = pointOwners.find(countIndex);
+    if (it == pointOwners.end() || index < 0 || index >= kStandingPoints)
+        return;
+    const NPC*& owner = it->second[static_cast<size_t>(index)];
+    if (owner == who)
+        owner = nullptr;
+}
+
+bool NPCManager::IsClaimedByOther(int countIndex, int index, const NPC* who) const {
+    auto it = pointOwners.find(countIndex);
+    if (it == pointOwners.end() || index < 0 || index >= kStandingPoints)
+        return false;
+    const NPC* owner = it->second[static_cast<size_t>(index)];
+    return owner && owner != who;
+}
+
 // Selling ------------------------------------------------------------------------------------
 
 bool NPCManager::CanBuyScratchcard(CounterID counter, ScratchcardID kind) {
@@ -266,6 +297,10 @@ float NPCManager::FinishQueue(int counterNum, const BuyMap& buyMap) {
         bill *= 2;
     ++tally.billsPaid;
     tally.billed += std::trunc(bill);  // credited as a whole number
+    const auto ten = static_cast<size_t>(world().time().time() / kTallySeconds);
+    if (tally.billsPerTenMinutes.size() <= ten)
+        tally.billsPerTenMinutes.resize(ten + 1, 0);
+    ++tally.billsPerTenMinutes[ten];
     return bill;
 }
 

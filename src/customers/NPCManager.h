@@ -39,6 +39,8 @@ public:
     std::map<int, int> queueHead;
     // Per counter index: which standing points a waiting customer holds.
     std::map<int, std::array<bool, kStandingPoints>> waitMap;
+    // Per counter index: the customer each standing point belongs to (null when free).
+    std::map<int, std::array<const NPC*, kStandingPoints>> pointOwners;
     // Reserved queue places; normal queueing is refused while any is open.
     int priorityCount = 0;
     // The customer the tutorial points at.
@@ -49,11 +51,16 @@ public:
 
     // What the floor has done since the world began, for run summaries.
     struct Tally {
-        int customers = 0;      // created from parked cars
+        int customers = 0;  // created from parked cars
         int cardsSold = 0;
         int billsPaid = 0;
-        double billed = 0;      // the bills as credited: whole money
-        int prizesClaimed = 0;  // card prizes at a cashier and lotto prizes at the prize desk
+        double billed = 0;        // the bills as credited: whole money
+        int prizesClaimed = 0;    // card prizes at a cashier and lotto prizes at the prize desk
+        int leftEmptyHanded = 0;  // shoppers who found nothing to buy and left without paying
+        int countersTaken = 0;    // counters passed because every standing point was taken
+        // Bills per ten game minutes since the world began: a floor that has stopped serving
+        // shows as empty tens at the end.
+        std::vector<int> billsPerTenMinutes;
     };
     Tally tally;
 
@@ -75,6 +82,13 @@ public:
     void WaitCounter(int countIndex, int index);
     void ExitCounter(int countIndex, int index);
     bool IsFullCounter(int countIndex) const;
+    // Each standing point belongs to one customer at a time, from the moment it sets off for
+    // the point until it leaves the counter, so two customers are never sent to one spot.
+    // Claim answers false when another customer holds the point; a customer's own claim is
+    // kept. Release drops only the caller's own claim.
+    bool ClaimCounterPoint(int countIndex, int index, const NPC* who);
+    void ReleaseCounterPoint(int countIndex, int index, const NPC* who);
+    bool IsClaimedByOther(int countIndex, int index, const NPC* who) const;
 
     // Selling ------------------------------------------------------------------------------
     static bool CanBuyScratchcard(CounterID counter, ScratchcardID kind);

@@ -33,13 +33,13 @@ void Queueing::OnStart() {
 Status Queueing::OnUpdate() {
     if (!npc)
         return Status::Failure;
-    if (!npc->IsReach)
-        return Status::Running;
-    if (npc->CanClearing())
-        return Status::Success;
+    // Walk on the moment the place ahead frees, arrived or not: a customer still heading for
+    // its old place would meet the next ticket there, and neither could arrive.
     if (npc->CanNextPos())
         npc->SetQueuePos();
-    return Status::Running;
+    if (!npc->IsReach)
+        return Status::Running;
+    return npc->CanClearing() ? Status::Success : Status::Running;
 }
 
 void ReachDoor::OnStart() {

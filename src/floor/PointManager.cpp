@@ -143,6 +143,24 @@ void PointManager::RemoveMover(MoveAgent* agent) {
     std::replace(movers_.begin(), movers_.end(), agent, static_cast<MoveAgent*>(nullptr));
 }
 
+void PointManager::Aim(PointNode* node) {
+    if (node)
+        ++aims_[node];
+}
+
+void PointManager::Unaim(PointNode* node) {
+    auto it = node ? aims_.find(node) : aims_.end();
+    if (it == aims_.end())
+        return;
+    if (--it->second <= 0)
+        aims_.erase(it);
+}
+
+int PointManager::AimCount(PointNode* node) const {
+    auto it = node ? aims_.find(node) : aims_.end();
+    return it == aims_.end() ? 0 : it->second;
+}
+
 void PointManager::OnMoveUpdate(MoveAgent* const* components, int count) {
     for (int i = 0; i < count; ++i)
         if (components[i])

@@ -48,6 +48,16 @@ public:
     // Steps the first `count` agents that still exist.
     static void OnMoveUpdate(MoveAgent* const* components, int count);
 
+    // How many agents have an order to each marker (walking there or standing at it since).
+    // A marker several agents share counts as reached further out, as the crowd round it grows.
+    void Aim(PointNode* node);
+    void Unaim(PointNode* node);
+    int AimCount(PointNode* node) const;
+
+    // The floor's last line of defence: agents the movement watchdog moved on because they made
+    // no progress towards their goal for longer than any healthy visit needs.
+    int watchdogMoves = 0;
+
 protected:
     void Init() override;
     void OnDestroy() override;
@@ -57,6 +67,7 @@ private:
     std::unordered_map<std::string, PointNode*> _cache;
     void StepMovers();
 
+    std::unordered_map<PointNode*, int> aims_;
     std::vector<MoveAgent*> movers_;
     // Agents may join or leave from inside a step (an arrival creates a customer or recycles
     // one): joiners wait here and leavers are blanked until the step is over.

@@ -1,28 +1,19 @@
 #include "summary/FloorSummary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
+#include "floor/PointManager.h"
 #include "platform/scene/World.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
 
 namespace Mirvane {
 namespace {
-
-const char* StageName(VisitStage stage) {
-    switch (stage) {
-        case VisitStage::Arrived: return "arrived";
-        case VisitStage::Counters: return "counters";
-        case VisitStage::Food: return "food";
-        case VisitStage::Lotto: return "lotto";
-        case VisitStage::Prize: return "prize";
-        case VisitStage::Queue: return "queue";
-        case VisitStage::Leaving: return "leaving";
-    }
-    return "arrived";
-}
 
 // Every component of that kind on an active object (the pools live under the persistent root,
 // which is one of the roots).
@@ -54,13 +45,24 @@ void WriteFloorSummary(nlohmann::json& out) {
     nlohmann::json floor;
     floor["cars"] = Cars();
     nlohmann::json stages = nlohmann::json::object();
-    for (VisitStage s : {VisitStage::Arrived, VisitStage::Counters, VisitStage::Food,
-                         VisitStage::Lotto, VisitStage::Prize, VisitStage::Queue,
-                         VisitStage::Leaving})
-        stages[StageName(s)] = 0;
-    for (const NPC* npc : Active<NPC>())
-        stages[StageName(npc->stage)] = stages[StageName(npc->stage)].get<int>() + 1;
+    nlohmann::json waits = nlohmann::json::object();
+    for (VisitStage s : kVisitStages) {
+        stages[VisitStageName(s)] = 0;
+        waits[VisitStageName(s)] = 0.0;
+    }
+    const double now = sw::World::Current().time().time();
+    for (const NPC* npc : Active<NPC>()) {
+        const char* name = VisitStageName(npc->stage);
+        stages[name] = stages[name].get<int>() + 1;
+        // Longest time any customer has spent in its current stage: a floor that jams shows
+        // as waits that grow without end.
+        waits[name] =
+            std::max(waits[name].get<double>(), std::round((now - npc->stageSince) * 10) / 10);
+    }
     floor["customers"] = std::move(stages);
+    floor["longest_waits"] = std::move(waits);
+    if (PointManager::HasInstance())
+        floor["watchdog_moves"] = PointManager::Instance().watchdogMoves;
     if (NPCManager::HasInstance()) {
         const NPCManager& flow = NPCManager::Instance();
         nlohmann::json queues = nlohmann::json::array();
@@ -73,6 +75,14 @@ void WriteFloorSummary(nlohmann::json& out) {
         floor["bills_paid"] = t.billsPaid;
         floor["money_earned"] = t.billed;
         floor["prizes_claimed"] = t.prizesClaimed;
+        floor["left_empty_handed"] = t.leftEmptyHanded;
+        floor["counters_taken"] = t.countersTaken;
+        // Padded to the end of the run, so tens without a bill show as zeros.
+        std::vector<int> tens = t.billsPerTenMinutes;
+        tens.resize(std::max(tens.size(), static_cast<size_t>(std::ceil(now / 600 - 1e-6))), 0);
+        floor["bills_per_ten_minutes"] = tens;
+        const double hours = now / 3600;
+        floor["visits_per_hour"] = hours > 0 ? std::round(t.customers / hours * 10) / 10 : 0.0;
     }
     out["floor"] = std::move(floor);
 }

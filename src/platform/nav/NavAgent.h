@@ -98,7 +98,9 @@ private:
     Vector3 written_{};  // where the crowd step last put the transform
     ReachedCallback onReached_;
     bool orderPending_ = false;
-    bool steering_ = true;  // avoids and keeps apart from others (off near the goal)
+    bool steering_ = true;       // avoids and keeps apart from others (off near the goal)
+    float stuckSeconds_ = 0;     // standing still on its way, boxed in by others
+    float sidestepSeconds_ = 0;  // left of a step aside out of a head-on stand-off
     int crowdIndex_ = -1;
 };
 

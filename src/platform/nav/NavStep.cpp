@@ -1,6 +1,7 @@
 // The batched crowd step, once a frame.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/nav/NavDetail.h"
@@ -46,6 +47,41 @@ void NavSystem::Step(float deltaTime) {
             arrival.callback();
 }
 
+// Two walkers meeting head-on (at a corner both cut, say) can steer round each other into a
+// stand-off where neither moves again. A walker that has stood still on its way for
+// kStuckSeconds steps aside to its right for kSidestepSeconds and then walks on; the other,
+// doing the same, steps to its own right, and they pass.
+void NavSystem::Sidestep(NavAgent& agent, dtCrowdAgent& ag, float remaining, float deltaTime) {
+    constexpr float kStuckSeconds = 1.0f;
+    constexpr float kSidestepSeconds = 0.5f;
+    constexpr float kStillFraction = 0.15f;  // of top speed: slower is standing still
+    if (agent.sidestepSeconds_ > 0) {
+        agent.sidestepSeconds_ -= deltaTime;
+        if (agent.sidestepSeconds_ <= 0) {
+            agent.stuckSeconds_ = 0;
+            ApplyOrder(agent);  // back on its way from where it stepped to
+        }
+        return;
+    }
+    const float speed = std::sqrt(ag.vel[0] * ag.vel[0] + ag.vel[2] * ag.vel[2]);
+    const bool boxedIn = remaining > SteeringEnds(agent) && speed < agent.speed_ * kStillFraction;
+    agent.stuckSeconds_ = boxedIn ? agent.stuckSeconds_ + deltaTime : 0;
+    if (agent.stuckSeconds_ < kStuckSeconds || ag.ncorners == 0)
+        return;
+    float dx = ag.cornerVerts[0] - ag.npos[0];
+    float dz = ag.cornerVerts[2] - ag.npos[2];
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length < 1e-3f)
+        return;
+    dx /= length;
+    dz /= length;
+    const float step = agent.speed_ * 0.7f;
+    const float velocity[3] = {dz * step, 0, -dx * step};
+    crowd_->requestMoveVelocity(agent.crowdIndex_, velocity);
+    agent.sidestepSeconds_ = kSidestepSeconds;
+    return;
+}
+
 void NavSystem::Advance(NavAgent& agent, float deltaTime, std::vector<Arrival>& arrivals) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
     if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
@@ -59,6 +95,7 @@ void NavSystem::Advance(NavAgent& agent, float deltaTime, std::vector<Arrival>& 
     Vector3 position = ToVector(ag->npos);
     agent.velocity_ = ToVector(ag->vel);
     const float remaining = FlatDistance(position, agent.destination_);
+    Sidestep(agent, *ag, remaining, deltaTime);
     if (agent.steering_ != (remaining > SteeringEnds(agent))) {
         agent.steering_ = !agent.steering_;
         UpdateParameters(agent);

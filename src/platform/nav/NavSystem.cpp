@@ -224,6 +224,8 @@ bool NavSystem::ApplyOrder(NavAgent& agent) {
     }
     agent.orderPending_ = false;
     agent.steering_ = true;
+    agent.stuckSeconds_ = 0;
+    agent.sidestepSeconds_ = 0;
     UpdateParameters(agent);
     const Vector3 here = agent.transform().position();
     if (agent.status_ != NavStatus::Moving || Vector3::Distance(here, agent.written_) > kSamePlace)
@@ -264,6 +266,8 @@ bool NavSystem::ApplyOrder(NavAgent& agent) {
 
 void NavSystem::Halt(NavAgent& agent) {
     agent.velocity_ = {};
+    agent.stuckSeconds_ = 0;
+    agent.sidestepSeconds_ = 0;
     if (!crowd_ || agent.crowdIndex_ < 0)
         return;
     crowd_->resetMoveTarget(agent.crowdIndex_);

@@ -14,6 +14,7 @@
 #include "platform/scene/Singleton.h"
 
 class dtCrowd;
+struct dtCrowdAgent;
 
 namespace sw {
 
@@ -60,6 +61,7 @@ private:
     void Join(NavAgent& agent);
     void Leave(NavAgent& agent);
     bool ApplyOrder(NavAgent& agent);
+    void Sidestep(NavAgent& agent, dtCrowdAgent& ag, float remaining, float deltaTime);
     void Halt(NavAgent& agent);
     void Warp(NavAgent& agent, Vector3 position);
     void UpdateParameters(NavAgent& agent);
