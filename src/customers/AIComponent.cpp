@@ -30,11 +30,16 @@ void AIComponent::OnCreate(const std::string& poolName) {
 namespace {
 
 // Of discs packed as densely as a jostling crowd manages (hexagonal packing fills 0.91 of the
-// plane), with slack for the gaps a crowd on the move leaves.
+// plane), with slack for the gaps a crowd on the move leaves. Most markers stand against a
+// shelf, a desk or a wall, so the crowd has half a disc round the point, not a whole one.
 constexpr float kCrowdPacking = 0.9f;
-constexpr float kCrowdSlack = 1.25f;
+constexpr float kCrowdSlack = 1.5f;
+constexpr float kHalfDisc = 2;
 // Closing in by less than this is no progress (agents shuffle inside a crowd).
 constexpr float kProgressStep = 0.25f;
+// A walker this close to a shared marker and held up this long is there.
+constexpr float kNearEnough = 1.5f;
+constexpr double kHeldUpSeconds = 2;
 
 float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
     const float dx = a.x - b.x;
@@ -55,22 +60,23 @@ float AIComponent::CrowdTolerance(float ownTolerance, float radius, int sharing)
     if (sharing <= 1)
         return ownTolerance;
     const float crowd =
-        radius * kCrowdSlack * std::sqrt(static_cast<float>(sharing) / kCrowdPacking);
+        radius * kCrowdSlack * std::sqrt(kHalfDisc * static_cast<float>(sharing) / kCrowdPacking);
     return std::max(ownTolerance, crowd);
 }
 
-void AIComponent::AimAt(PointNode* node) {
-    if (node == target_)
+void AIComponent::SettleAt(PointNode* node) {
+    if (node == settledAt_)
         return;
     if (PointManager::HasInstance()) {
-        PointManager::Instance().Unaim(target_);
+        PointManager::Instance().Unaim(settledAt_);
         PointManager::Instance().Aim(node);
     }
-    target_ = node;
+    settledAt_ = node;
 }
 
 void AIComponent::OnRecycle() {
-    AimAt(nullptr);
+    SettleAt(nullptr);
+    target_ = nullptr;
     LeaveBatch();
     _onReach = {};
     animTimer_.Cancel();
@@ -79,7 +85,7 @@ void AIComponent::OnRecycle() {
 }
 
 void AIComponent::OnDestroy() {
-    AimAt(nullptr);
+    SettleAt(nullptr);
     LeaveBatch();
     PoolObj::OnDestroy();
 }
@@ -120,13 +126,16 @@ void AIComponent::ShowPay(double value) {
     DataManager::Instance().AddMoney(whole, true, false);
 }
 
-void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, float tolerance) {
+void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, float tolerance,
+                         Sharing sharing) {
+    sharing_ = sharing;
     _onReach = {};
     IsReach = false;
     refused_ = false;
     _onReach = std::move(onReach);
-    // Leaving a marker for a new one, or for nowhere, frees its place in the crowd count.
-    AimAt(target && _ai ? target : nullptr);
+    // Setting off frees the agent's place in the crowd where it stood.
+    SettleAt(nullptr);
+    target_ = target && _ai ? target : nullptr;
     if (!target || !_ai) {
         if (!_ai)
             sw::log::Error(gameObject().name() + "没有NavAgent组件, 无法移动");
@@ -162,9 +171,17 @@ void AIComponent::OnMoveUpdate() {
         return;
     }
     const float distance = FlatDistance(transform().position(), target_->Position());
-    const int sharing =
-        PointManager::HasInstance() ? PointManager::Instance().AimCount(target_) : 1;
+    const int sharing = sharing_ == Sharing::Exclusive || !PointManager::HasInstance()
+                            ? 1
+                            : PointManager::Instance().AimCount(target_) + 1;
     if (distance <= CrowdTolerance(orderTolerance_, _ai->radius(), sharing)) {
+        Arrive();
+        return;
+    }
+    // Others who stand near a shared marker on errands of their own (a customer at the next
+    // counter spot, say) are not in its crowd count: close by and held up counts as there.
+    if (sharing_ == Sharing::Crowd && distance <= kNearEnough &&
+        world().time().time() - progressSince_ >= kHeldUpSeconds) {
         Arrive();
         return;
     }
@@ -195,6 +212,7 @@ bool AIComponent::Stalled(float distance) {
 
 void AIComponent::Arrive() {
     IsReach = true;
+    SettleAt(target_);
     refused_ = false;
     PlayAnim(GetIdleName());
     if (_ai)

@@ -63,8 +63,11 @@ public:
     // Walks to target on the one walkable graph of `range`; onReach runs once on arrival.
     // tolerance (metres) loosens arrival for places many agents pass at once, where the tight
     // tolerance of a stop would leave them jostling round the point for ever.
+    // A place handed to this agent alone (a standing point, a queue place) keeps its tight
+    // arrival however many others pass or once aimed at it.
+    enum class Sharing { Crowd, Exclusive };
     virtual void SetPos(PointNode* target, PathRange range, Callback onReach = {},
-                        float tolerance = kOwnTolerance);
+                        float tolerance = kOwnTolerance, Sharing sharing = Sharing::Crowd);
     virtual std::string GetAnimName() { return Idle; }
     virtual std::string GetIdleName() { return Idle; }
     // Plays a state (one already playing keeps running); onComplete runs after one clip length
@@ -86,8 +89,9 @@ public:
     // Game seconds without progress towards the goal after which the watchdog moves an agent
     // on: far beyond any healthy walk, which always closes in on its goal.
     static constexpr double kStallSeconds = 45;
-    // How close to a marker counts as there when `sharing` agents (this one included) have an
-    // order to it: the radius a crowd of that many agents of `radius` fills round the point.
+    // How close to a marker counts as there when `sharing` agents (this one included) will
+    // stand there: the radius a crowd of that many agents of `radius` fills round the point.
+    // The crowd counts those already standing there, so it builds up from the point outwards.
     static float CrowdTolerance(float ownTolerance, float radius, int sharing);
     // Where the agent is in its errand, for the watchdog's log and the run summary.
     virtual std::string DescribeState() const { return {}; }
@@ -111,18 +115,20 @@ private:
     void JoinBatch();
     void LeaveBatch();
     void Arrive();
-    void AimAt(PointNode* node);
+    void SettleAt(PointNode* node);
     // True when the watchdog has just moved the agent on.
     bool Stalled(float distance);
 
     bool animLooked_ = false;
     bool inBatch_ = false;
-    bool refused_ = false;         // the current order could not be given; arrives next step
-    float ownTolerance_ = -1;      // the template's arrive distance, read once
-    float orderTolerance_ = -1;    // what the current order asked for
-    PointNode* target_ = nullptr;  // the marker of the current or last order, aimed at
-    float bestDistance_ = 0;       // closest the current order has come to its goal
-    double progressSince_ = 0;     // game time of the last progress
+    bool refused_ = false;       // the current order could not be given; arrives next step
+    float ownTolerance_ = -1;    // the template's arrive distance, read once
+    float orderTolerance_ = -1;  // what the current order asked for
+    Sharing sharing_ = Sharing::Crowd;
+    PointNode* target_ = nullptr;     // the marker of the current or last order
+    PointNode* settledAt_ = nullptr;  // the marker it stands at, counted in its crowd
+    float bestDistance_ = 0;          // closest the current order has come to its goal
+    double progressSince_ = 0;        // game time of the last progress
     int entityIndex_ = -1;
     sw::timer::Timer animTimer_;
 };

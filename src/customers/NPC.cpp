@@ -206,8 +206,8 @@ bool NPC::IsExit() {
 
 // Moving -------------------------------------------------------------------------------------
 
-void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance) {
-    SetPos(target, PathRange::室内, std::move(onReach), tolerance);
+void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance, Sharing sharing) {
+    SetPos(target, PathRange::室内, std::move(onReach), tolerance, sharing);
 }
 
 void NPC::SetStage(VisitStage next) {
@@ -300,7 +300,9 @@ void NPC::WalkToStandingPoint(int point) {
     curPointIndex = point;
     curScratchcardPoint = NPCManager::Instance().GetCounterPoint(curCountIndex, point);
     const int counter = curCountIndex;
-    WalkTo(curScratchcardPoint, [this, counter, point] { RotationNpc(counter, point); });
+    WalkTo(
+        curScratchcardPoint, [this, counter, point] { RotationNpc(counter, point); }, kOwnTolerance,
+        Sharing::Exclusive);
 }
 
 void NPC::OnMoveUpdate() {
@@ -563,7 +565,7 @@ void NPC::GetQueueNumber() {
 void NPC::SetQueuePos() {
     NPCManager& manager = NPCManager::Instance();
     QueueOrder = manager.GetOrder(QueueCounterNum, QueueNum);
-    WalkTo(manager.GetQueuePoint(QueueCounterNum, QueueNum));
+    WalkTo(manager.GetQueuePoint(QueueCounterNum, QueueNum), {}, kOwnTolerance, Sharing::Exclusive);
 }
 
 void NPC::Clearing(bool winner) {

@@ -144,7 +144,8 @@ private:
     void ShowOneModel();
     void TurnTo(float yDegrees);
     void CelebrateAtPrizePoint();
-    void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = kOwnTolerance);
+    void WalkTo(PointNode* target, Callback onReach = {}, float tolerance = kOwnTolerance,
+                Sharing sharing = Sharing::Crowd);
     void SetStage(VisitStage next);
     void ReleaseStandingPoint();
     void WalkToStandingPoint(int point);

@@ -48,8 +48,8 @@ public:
     // Steps the first `count` agents that still exist.
     static void OnMoveUpdate(MoveAgent* const* components, int count);
 
-    // How many agents have an order to each marker (walking there or standing at it since).
-    // A marker several agents share counts as reached further out, as the crowd round it grows.
+    // How many agents stand at each marker (arrived, no new order since). A marker several
+    // agents share counts as reached further out as the crowd round it grows.
     void Aim(PointNode* node);
     void Unaim(PointNode* node);
     int AimCount(PointNode* node) const;
