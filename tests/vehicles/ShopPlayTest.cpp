@@ -19,7 +19,7 @@
 #include "production/PipelineManager_A.h"
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
-#include "progression/GameTestWorld.h"
+#include "support/GameRun.h"
 #include "shop/Handrail.h"
 #include "shop/Shelf.h"
 #include "vehicles/Car.h"
