@@ -4,34 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "boot/StartGame.h"
 #include "core/AudioManager.h"
-#include "core/GameBoot.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/loaders/ParticleDrawing.h"
-#include "platform/nav/NavSystem.h"
-#include "platform/scene/World.h"
 #include "production/ProductionSummary.h"
 #include "summary/FloorSummary.h"
-#include "world/CameraTasks.h"
-#include "world/MainScene.h"
 
 namespace {
 
-// The shop: its scene and walkable floor first, then the save and the start-up sequence, then
-// the per-frame glue between the game and the machine (sound callbacks, particles).
+// The shop starts as every run of it starts (Mirvane::StartGame); what only a player's machine
+// has, a sound card and the --summary line, joins here.
 void StartGame(sw::Application& app) {
-    sw::World& world = app.world();
-    Mirvane::RegisterCameraTasks();
-    Mirvane::LoadMainScene();
-    sw::NavSystem::Instance().BuildFromScene();
-    Mirvane::BootGame(world, app.saveDir());
+    Mirvane::StartGame(app.world(), app.saveDir());
     // A window means a player listening; headless runs stay silent.
     if (app.window() && !app.options().headless)
         Mirvane::AudioManager::Instance().SetBackend(sw::MakeAudio());
-    world.AddSystem(sw::FramePhase::Update, 900,
-                    [] { Mirvane::AudioManager::Instance().backend().Pump(); });
-    sw::InstallParticleDrawing(world);
     app.AddSummaryWriter([](nlohmann::json& out) {
         Mirvane::WriteProductionSummary(out);
         Mirvane::WriteFloorSummary(out);

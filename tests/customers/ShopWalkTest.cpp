@@ -17,8 +17,8 @@
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavSystem.h"
 #include "production/ProductionIds.h"
-#include "progression/GameTestWorld.h"
 #include "shop/FoodStoreManager.h"
+#include "support/GameRun.h"
 #include "world/MainScene.h"
 
 namespace Mirvane::test {
@@ -33,13 +33,8 @@ struct Park final : CarPark {
     }
 };
 
-std::string SourceDir() {
-    const char* dir = std::getenv("SW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
 TEST(ShopWalk, CustomersFromParkedCarsBuyQueuePayAndWinnersCollect) {
-    sw::Resources::SetDataDir(SourceDir() + "/assets");
+    sw::Resources::SetDataDir(ShippedAssets());
     auto store = std::make_shared<MemorySaveBackend>();
     GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
     GameDataManager& save = GameDataManager::Instance();
@@ -115,7 +110,7 @@ TEST(ShopWalk, CustomersFromParkedCarsBuyQueuePayAndWinnersCollect) {
 // leaving passes the door: a crowd arriving together must still get through, not jostle round
 // the point for ever.
 TEST(ShopWalk, ACrowdHeadingForTheQueueEntryAllTakeTickets) {
-    sw::Resources::SetDataDir(SourceDir() + "/assets");
+    sw::Resources::SetDataDir(ShippedAssets());
     auto store = std::make_shared<MemorySaveBackend>();
     GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
     GameDataManager::Instance().SetBool(std::string(UserData::FinishGuidance), true);

@@ -2,7 +2,6 @@
 // button, which taps open what, and the scenery that follows progress.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "progression/GameTestWorld.h"
 #include "shop/Counter.h"
 #include "shop/ShopPanels.h"
+#include "support/GameRun.h"
 #include "world/CameraMoves.h"
 #include "world/LayerBase.h"
 #include "world/MainScene.h"
@@ -62,13 +61,12 @@ struct PanelsStandIn final : MapPanels, ShopPanels, CameraMoves {
 class MapRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("SW_SOURCE_DIR");
-        sw::Resources::SetDataDir(std::string(source ? source : ".") + "/assets");
+        sw::Resources::SetDataDir(test::ShippedAssets());
         run_ = std::make_unique<test::GameRun>(
             store_, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 30, 0)));
         ASSERT_TRUE(DataManager::Instance().loaded());
         // The price buttons take their pictures from the atlases the build generated.
-        sw::Resources::AddSearchDir(std::string(SW_TEST_BINARY_DIR) + "/generated");
+        sw::Resources::AddSearchDir(test::GeneratedAssets());
         AtlasManager::Instance().LoadAll();
     }
     void TearDown() override { sw::Resources::ClearSearchDirs(); }

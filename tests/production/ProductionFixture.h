@@ -18,8 +18,8 @@
 #include "production/PipelineManager.h"
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
-#include "progression/GameTestWorld.h"
 #include "progression/ResearchItemRecord.h"
+#include "support/RulesWorld.h"
 #include "world/CameraMoves.h"
 #include "world/MapEffects.h"
 
@@ -72,9 +72,6 @@ inline const ScratchcardID S2 = ScratchcardID::Scratchcard_2;
 inline const ScratchcardID S3 = ScratchcardID::Scratchcard_3;
 inline const PipelineID P1 = PipelineID::Pipeline_1;
 inline const PipelineID P2 = PipelineID::Pipeline_2;
-
-// Writes down what the stand-ins were asked, in order.
-using Journal = std::vector<std::string>;
 
 struct CameraStandIn final : CameraMoves {
     Journal* journal;
@@ -151,18 +148,6 @@ struct SoundLog final : sw::AudioBackend {
     void StopAllSounds() override {}
     void SetMusicVolume(float) override {}
     void SetSoundVolume(float) override {}
-};
-
-// Fixture tables, a save that outlives each run of the game, a wall clock the test moves, and
-// the journal of what the stand-ins were asked.
-struct RulesWorld : ::testing::Test {
-    DataFolder data;
-    std::shared_ptr<MemorySaveBackend> saveStore = std::make_shared<MemorySaveBackend>();
-    std::shared_ptr<sw::VirtualWallClock> wall =
-        std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 30, 0));
-    Journal journal;
-
-    std::unique_ptr<GameRun> Run() { return std::make_unique<GameRun>(saveStore, wall); }
 };
 
 struct Production : RulesWorld {

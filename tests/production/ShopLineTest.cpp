@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 #include "production/LineParts.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
-#include "progression/GameTestWorld.h"
+#include "support/GameRun.h"
 #include "world/MainScene.h"
 
 namespace Mirvane {
@@ -39,8 +38,7 @@ struct Fired {
 class ShopLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("SW_SOURCE_DIR");
-        sw::Resources::SetDataDir(std::string(source ? source : ".") + "/assets");
+        sw::Resources::SetDataDir(test::ShippedAssets());
         run_ = std::make_unique<GameRun>(
             store_, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 30, 0)));
         GameDataManager& save = GameDataManager::Instance();

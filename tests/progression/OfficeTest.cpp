@@ -5,11 +5,11 @@
 
 #include "core/DataManager.h"
 #include "platform/base/Random.h"
-#include "progression/GameTestWorld.h"
 #include "progression/GuideState.h"
 #include "progression/OfficeManager.h"
 #include "progression/OfficeRecord.h"
 #include "progression/ShopaholicBoost.h"
+#include "support/RulesWorld.h"
 #include "world/LayerID.h"
 
 namespace Mirvane {
@@ -38,15 +38,13 @@ struct BoostRuns final : ShopaholicBoost {
     bool IsShop() const override { return true; }
 };
 
-struct Offices : ::testing::Test {
-    test::DataFolder data;
-    std::shared_ptr<MemorySaveBackend> store = std::make_shared<MemorySaveBackend>();
+struct Offices : test::RulesWorld {
     std::unique_ptr<test::GameRun> run;
 
     void SetUp() override {
+        wall->Set(test::LocalTime(2024, 3, 5, 9, 0, 0));
         data.Write("Office", kOffices);
-        run = std::make_unique<test::GameRun>(
-            store, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 0, 0)));
+        run = Run();
     }
     static OfficeRecord Office(OfficeID id) { return OfficeRecord(*OfficeRecord::Find(id)); }
     static void SetLevel(OfficeID id, int level) { Office(id).SetLevel(level); }
@@ -59,7 +57,7 @@ TEST_F(Offices, ThePriceRisesOneDiamondALevel) {
     EXPECT_FLOAT_EQ(office.UpgradeDiamond(), 5);
     office.SetLevel(3);
     EXPECT_FLOAT_EQ(office.UpgradeDiamond(), 8);
-    EXPECT_EQ(store->GetInt("GetOfficeLevelOffice_2", -1), 3);
+    EXPECT_EQ(saveStore->GetInt("GetOfficeLevelOffice_2", -1), 3);
     EXPECT_TRUE(office.IsMaxLevel());
 }
 
@@ -160,8 +158,7 @@ TEST_F(Offices, APurchaseDoublesForAVipAndAgainWithTheShopaholicBoost) {
     run.reset();
     data.Write("Office", R"([{"ID": "Office_2", "DeafNum": 3, "Type": 1},
                              {"ID": "Office_3", "DeafNum": 0, "Type": 1}])");
-    run = std::make_unique<test::GameRun>(
-        store, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 0, 0)));
+    run = Run();
     BoostRuns stillOn;
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(OfficeManager::ConsumptionQuantity(), 6);

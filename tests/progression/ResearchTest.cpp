@@ -3,13 +3,13 @@
 #include "core/DataManager.h"
 #include "core/GameEntry.h"
 #include "core/UserData.h"
-#include "progression/GameTestWorld.h"
 #include "progression/MapData.h"
 #include "progression/ResearchItemRecord.h"
 #include "progression/ResearchManager.h"
 #include "progression/ResearchPanels.h"
 #include "progression/ResearchRecord.h"
 #include "progression/ResearchValues.h"
+#include "support/RulesWorld.h"
 
 namespace Mirvane {
 namespace {
@@ -26,17 +26,12 @@ constexpr const char* kLevels = R"([
      "IsEpic": true},
     {"ID": "研究花费", "UpgradePrice": 1000, "AddMultiple": 1.1, "MaxLevel": 10, "Value": 10}])";
 
-struct Research : ::testing::Test {
-    test::DataFolder data;
-    std::shared_ptr<MemorySaveBackend> store = std::make_shared<MemorySaveBackend>();
-    std::shared_ptr<sw::VirtualWallClock> wall =
-        std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 1, 2, 6, 0, 0));
-
+struct Research : test::RulesWorld {
     void SetUp() override {
+        wall->Set(test::LocalTime(2024, 1, 2, 6, 0, 0));
         data.Write("ResearchItem", kItems);
         data.Write("Research", kLevels);
     }
-    std::unique_ptr<test::GameRun> Run() { return std::make_unique<test::GameRun>(store, wall); }
     static const ResearchItemData& Item(std::string_view id) {
         return *DataManager::Instance().GetResearchItemData(id);
     }
@@ -58,7 +53,7 @@ TEST_F(Research, StartingChargesThePriceOnceItStarts) {
         {"柜台1研究新刮刮乐2", 300, ResearchStart::Started, 0},
     };
     for (const auto& c : cases) {
-        store->DeleteAll();
+        saveStore->DeleteAll();
         auto run = Run();
         DataManager::Instance().SetMoney(c.money);
         ResearchItemRecord item(Item(c.item));
@@ -152,7 +147,7 @@ TEST_F(Research, FinishingEarlyCostsADiamondPerStartedMinute) {
         {"柜台1研究新刮刮乐1", 0, 0},  // the tutorial's item finishes free
     };
     for (const auto& c : cases) {
-        store->DeleteAll();
+        saveStore->DeleteAll();
         auto run = Run();
         DataManager::Instance().SetMoney(1000);
         const ResearchItemData& item = Item(c.item);

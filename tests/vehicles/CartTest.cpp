@@ -7,7 +7,7 @@
 #include "production/PipelineManager.h"
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
-#include "progression/GameTestWorld.h"
+#include "support/GameRun.h"
 #include "vehicles/Cart.h"
 #include "vehicles/VehicleWorld.h"
 

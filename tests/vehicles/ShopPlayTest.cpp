@@ -1,34 +1,31 @@
-// The shipped shop, started as the game starts it, on a virtual clock: with the tutorial over,
-// the cart carries a finished batch from line 1 to counter 1's shelf, cars arrive, park, let
-// their customers out and leave when the customers are done, and a paper truck delivers.
+// The shipped shop, started through the harness as the game starts, on a virtual clock: with the
+// tutorials over, the cart carries a finished batch from line 1 to counter 1's shelf, cars arrive,
+// park, let their customers out and leave when the customers are done, and a paper truck delivers.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/GameDataManager.h"
-#include "core/GameEntry.h"
 #include "core/UserData.h"
 #include "floor/PointManager.h"
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavSystem.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiText.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
-#include "progression/GameTestWorld.h"
 #include "shop/Handrail.h"
 #include "shop/Shelf.h"
+#include "support/GameHarness.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/Cart.h"
 #include "vehicles/PaperCar.h"
 #include "vehicles/ParkingPath.h"
 #include "world/MainScene.h"
-#include "world/MapManager.h"
 #include "world/MapManager.h"
 
 namespace Mirvane::test {
@@ -44,25 +41,21 @@ std::vector<Car*> ActiveCars() {
 }
 
 TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
-    sw::Resources::SetDataDir(std::string(SW_TEST_SOURCE_DIR) + "/assets");
-    auto store = std::make_shared<MemorySaveBackend>();
-    GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
-    // The UI system removes its pass from the renderer when the world goes; made first, the
-    // renderer is still there then.
-    sw::Renderer::Instance();
-    GameDataManager& save = GameDataManager::Instance();
-    for (std::string_view flag :
-         {UserData::FinishGuidance, UserData::FirstCreate, UserData::ResearchGuidance,
-          UserData::LottoGuidance, UserData::OfficeGuidance})
-        save.SetBool(std::string(flag), true);
-    // A hundred cards made on line 1, not yet on the shelf.
+    GameHarness game;
+    // Every tutorial done, and a hundred cards made on line 1, not yet on the shelf.
     const std::string stockKey =
         UserData::Key(UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1");
-    save.SetInt(stockKey, 100);
-    ASSERT_NE(LoadMainScene(), nullptr);
-    ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
-    run.world().CreateGameObject("GameEntry")->AddComponent<GameEntry>();
-    run.StepSeconds(4, kFrame);  // the loading panel's time, if one runs the play start
+    game.WriteSave([&](GameDataManager& save) {
+        for (std::string_view flag :
+             {UserData::FinishGuidance, UserData::FirstCreate, UserData::ResearchGuidance,
+              UserData::LottoGuidance, UserData::OfficeGuidance})
+            save.SetBool(std::string(flag), true);
+        save.SetInt(stockKey, 100);
+    });
+    ASSERT_TRUE(game.Boot());
+    GameDataManager& save = GameDataManager::Instance();
+    game.StepSeconds(4);  // the loading panel's time, if one runs the play start
+    sw::World& world = game.world();
 
     ASSERT_TRUE(CarManager::HasInstance());
     ASSERT_TRUE(CarManager::Instance().IsCarStreamRunning());
@@ -79,17 +72,17 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     ASSERT_FALSE(line.IsPut(ScratchcardID::Scratchcard_1));
     EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Finish, PipelineID::Pipeline_1,
                                                              ScratchcardID::Scratchcard_1});
-    Cart* cart = run.world().persistentRoot().GetComponentInChildren<Cart>(false);
+    Cart* cart = world.persistentRoot().GetComponentInChildren<Cart>(false);
     ASSERT_NE(cart, nullptr) << "the production manager made no cart";
     // The HUD's paper order: one truck for the one line.
     const int paper = PipelineManager_A::Instance().PaperCount(0);
     CarManager::Instance().PaperCarReady();
-    PaperCar* truck = run.world().persistentRoot().GetComponentInChildren<PaperCar>(false);
+    PaperCar* truck = world.persistentRoot().GetComponentInChildren<PaperCar>(false);
     ASSERT_NE(truck, nullptr);
 
     // The sensors that watch for vehicles: the car-park barrier and the office door.
     Handrail* barrier = nullptr;
-    for (const auto& root : run.world().roots())
+    for (const auto& root : world.roots())
         if (!barrier)
             barrier = root->GetComponentInChildren<Handrail>(true);
     ASSERT_NE(barrier, nullptr);
@@ -102,7 +95,7 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     bool delivered = false, carLeft = false, unloaded = false, truckLeft = false;
     auto done = [&] { return delivered && carLeft && truckLeft && barrierOpened && doorOpened; };
     for (int frame = 0; frame < 300 * 30 && !done(); ++frame) {
-        run.StepSeconds(kFrame, kFrame);
+        game.StepSeconds(kFrame, kFrame);
         barrierOpened = barrierOpened || barrier->count > 0;
         doorOpened = doorOpened || officeDoor->transform().localEulerAngles().y > 1;
         unloaded = unloaded || truck->FinishBack;
@@ -132,7 +125,7 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     // Customers bought from the shelf the cart filled, and the shelf shows its stacks.
     EXPECT_LT(save.GetInt(stockKey, 0), 100);
     Shelf* shelf = nullptr;
-    for (const auto& root : run.world().roots())
+    for (const auto& root : world.roots())
         for (Shelf* s : root->GetComponentsInChildren<Shelf>(true))
             if (s->c_ID == CounterID::Counter_1)
                 shelf = s;
@@ -147,7 +140,7 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
 // Every curve starts where the vehicle stops before reversing, and ends on the outer grounds
 // with a drive from there to the road's end.
 TEST(ShopPlay, EveryParkingAndBackingCurveJoinsTheRoads) {
-    sw::Resources::SetDataDir(std::string(SW_TEST_SOURCE_DIR) + "/assets");
+    sw::Resources::SetDataDir(ShippedAssets());
     sw::World world;
     sw::GameObject* shop = LoadMainScene();
     ASSERT_NE(shop, nullptr);

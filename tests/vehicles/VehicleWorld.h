@@ -1,14 +1,10 @@
 #pragma once
-// A small shop for the vehicles: a data folder with the office and a few lines, the shipped
-// vehicle templates and trees, and a map holding the car-park board, the parking and backing
-// curves and every marker the vehicles drive to, laid out like the shop. Walkable ground
+// A small shop for the vehicles: the rules world's data folder with the office and a few lines,
+// the shipped vehicle templates and trees, and a map holding the car-park board, the parking and
+// backing curves and every marker the vehicles drive to, laid out like the shop. Walkable ground
 // (graph 1 for the roads, graph 2 for the cart lane) is built on request.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,73 +13,38 @@
 #include "core/PoolManager.h"
 #include "floor/PointManager.h"
 #include "platform/base/Log.h"
-#include "platform/framework/Resources.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiText.h"
-#include "progression/GameTestWorld.h"
 #include "progression/OfficeRecord.h"
+#include "support/RulesWorld.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/ParkingPath.h"
 #include "world/MapManager.h"
 
 namespace Mirvane::test {
 
-inline std::string SourceDir() {
-    return SW_TEST_SOURCE_DIR;
+// The office and a few lines, the shipped vehicle templates and trees.
+inline void WriteVehicleData(DataFolder& data) {
+    // NpcCreateCount = 6 + the office level.
+    data.Write("Office", R"([{"ID": "Office_1", "MaxLevel": 30, "DeafNum": 6, "AddNum": 1}])");
+    data.Write("Pipeline", R"([
+        {"ID": "Pipeline_1", "UnlockPrice": 0, "InitialEfficiency": 30},
+        {"ID": "Pipeline_2", "UnlockPrice": 400, "InitialEfficiency": 40},
+        {"ID": "Pipeline_3", "UnlockPrice": 900, "InitialEfficiency": 40},
+        {"ID": "Pipeline_4", "UnlockPrice": 9000, "InitialEfficiency": 60}])");
+    data.Write("Scratchcard", R"([
+        {"ID": "Scratchcard_1", "CounterID": "Counter_1", "FacePrice": 5, "ProduceTime": 1,
+         "Odds": 0.2, "UnlockPrice": 0, "ResearchId": "null"},
+        {"ID": "Scratchcard_6", "CounterID": "Counter_2", "FacePrice": 8, "ProduceTime": 1,
+         "Odds": 0.25, "UnlockPrice": 0, "ResearchId": "null"}])");
+    for (const char* file : {"Trees/Car.xml", "Trees/PaperCar.xml", "Trees/Cart.xml",
+                             "Prefabs/Car.json", "Prefabs/PaperCar.json", "Prefabs/Cart.json"})
+        data.Copy(file);
 }
-
-// Every table the data manager loads, the shipped vehicle templates and the trees.
-class VehicleData {
-public:
-    VehicleData() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sw-vehicles-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-                info->name());
-        std::filesystem::remove_all(dir_);
-        for (const char* t : {"Ads", "Counter", "Equipment", "Food", "LottoStage", "Office",
-                              "Pipeline", "PlayerInfo", "Research", "ResearchItem", "ResearchUI",
-                              "Scratchcard", "Task", "Localization"})
-            Write(t, "[]");
-        // NpcCreateCount = 6 + the office level.
-        Write("Office", R"([{"ID": "Office_1", "MaxLevel": 30, "DeafNum": 6, "AddNum": 1}])");
-        Write("Pipeline", R"([
-            {"ID": "Pipeline_1", "UnlockPrice": 0, "InitialEfficiency": 30},
-            {"ID": "Pipeline_2", "UnlockPrice": 400, "InitialEfficiency": 40},
-            {"ID": "Pipeline_3", "UnlockPrice": 900, "InitialEfficiency": 40},
-            {"ID": "Pipeline_4", "UnlockPrice": 9000, "InitialEfficiency": 60}])");
-        Write("Scratchcard", R"([
-            {"ID": "Scratchcard_1", "CounterID": "Counter_1", "FacePrice": 5, "ProduceTime": 1,
-             "Odds": 0.2, "UnlockPrice": 0, "ResearchId": "null"},
-            {"ID": "Scratchcard_6", "CounterID": "Counter_2", "FacePrice": 8, "ProduceTime": 1,
-             "Odds": 0.25, "UnlockPrice": 0, "ResearchId": "null"}])");
-        for (const char* file : {"Trees/Car.xml", "Trees/PaperCar.xml", "Trees/Cart.xml",
-                                 "Prefabs/Car.json", "Prefabs/PaperCar.json", "Prefabs/Cart.json"})
-            Copy(file);
-        sw::Resources::SetDataDir(dir_);
-    }
-    ~VehicleData() { std::filesystem::remove_all(dir_); }
-    VehicleData(const VehicleData&) = delete;
-    VehicleData& operator=(const VehicleData&) = delete;
-
-    void Write(const std::string& table, const std::string& json) {
-        std::filesystem::create_directories(dir_ / "JsonData");
-        std::ofstream(dir_ / "JsonData" / (table + ".json")) << json;
-    }
-
-private:
-    void Copy(const std::string& file) {
-        std::filesystem::create_directories((dir_ / file).parent_path());
-        std::filesystem::copy_file(SourceDir() + "/assets/" + file, dir_ / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    std::filesystem::path dir_;
-};
 
 // Where things stand, as in the shop.
 inline float RowZ(int row) {
@@ -101,12 +62,10 @@ inline float CounterZ(int index) {
     return -32.0f + 8.4f * static_cast<float>(index);
 }
 
-class VehicleWorld : public ::testing::Test {
+class VehicleWorld : public RulesWorld {
 protected:
-    VehicleData data;
-    std::shared_ptr<MemorySaveBackend> store = std::make_shared<MemorySaveBackend>();
-    std::shared_ptr<sw::VirtualWallClock> wall =
-        std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 30, 0));
+    VehicleWorld() { WriteVehicleData(data); }
+
     std::unique_ptr<GameRun> run;
     sw::GameObject* map = nullptr;
     sw::GameObject* board = nullptr;
@@ -115,8 +74,8 @@ protected:
     // A fresh world and save with the office's customer count (6 or more).
     void Start(int npcCreateCount, bool tutorialFinished = true) {
         run.reset();
-        store = std::make_shared<MemorySaveBackend>();
-        run = std::make_unique<GameRun>(store, wall);
+        saveStore = std::make_shared<MemorySaveBackend>();
+        run = Run();
         GameDataManager& save = GameDataManager::Instance();
         save.SetBool("FinishGuidance", tutorialFinished);
         save.SetBool("FirstCreate", true);

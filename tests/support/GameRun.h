@@ -1,14 +1,11 @@
 #pragma once
-// Test worlds for the game's rules: a small data folder of fixture tables, a save store that
-// outlives a world (two worlds in a row on it are a restart), and virtual real and wall clocks.
+// Runs of the game's rules on small worlds: a save store that outlives a world (two worlds in a
+// row on it are a restart), virtual real and wall clocks, and a log of the events sent. The
+// whole shop, booted as the executable boots it, is GameHarness.h.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,37 +13,10 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/SaveBackend.h"
-#include "platform/framework/Resources.h"
 #include "platform/scene/World.h"
+#include "support/TestData.h"
 
 namespace Mirvane::test {
-
-// Every table the data manager loads, empty until a test writes it.
-class DataFolder {
-public:
-    DataFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sw-rules-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-                info->name());
-        for (const char* t : {"Ads", "Counter", "Equipment", "Food", "LottoStage", "Office",
-                              "Pipeline", "PlayerInfo", "Research", "ResearchItem", "ResearchUI",
-                              "Scratchcard", "Task", "Localization"})
-            Write(t, "[]");
-        sw::Resources::SetDataDir(dir_);
-    }
-    ~DataFolder() { std::filesystem::remove_all(dir_); }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-
-    void Write(const std::string& table, const std::string& json) {
-        std::filesystem::create_directories(dir_ / "JsonData");
-        std::ofstream(dir_ / "JsonData" / (table + ".json")) << json;
-    }
-
-private:
-    std::filesystem::path dir_;
-};
 
 // Forwards to one in-memory store shared by successive worlds.
 class SharedSave final : public SaveBackend {

@@ -1,0 +1,24 @@
+#include "boot/StartGame.h"
+
+#include "core/AudioManager.h"
+#include "core/GameBoot.h"
+#include "platform/loaders/ParticleDrawing.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/scene/World.h"
+#include "world/CameraTasks.h"
+#include "world/MainScene.h"
+
+namespace Mirvane {
+
+StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
+    StartedGame started;
+    RegisterCameraTasks();
+    started.shop = LoadMainScene();
+    started.walkable = sw::NavSystem::Instance().BuildFromScene();
+    BootGame(world, saveDir);
+    world.AddSystem(sw::FramePhase::Update, 900, [] { AudioManager::Instance().backend().Pump(); });
+    sw::InstallParticleDrawing(world);
+    return started;
+}
+
+}  // namespace Mirvane
