@@ -18,7 +18,8 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Transform.h"
-#include "progression/GameTestWorld.h"
+#include "support/GameRun.h"
+#include "support/TestData.h"
 #include "world/MainScene.h"
 
 namespace Mirvane::test {
@@ -34,15 +35,10 @@ struct QuietPark final : CarPark {
     void RemoveCar(int, int) override {}
 };
 
-std::string SourceDir() {
-    const char* dir = std::getenv("SW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
 class FloorJam : public ::testing::Test {
 protected:
     void SetUp() override {
-        sw::Resources::SetDataDir(SourceDir() + "/assets");
+        sw::Resources::SetDataDir(ShippedAssets().string());
         run_ = std::make_unique<GameRun>(
             std::make_shared<MemorySaveBackend>(),
             std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
