@@ -6,6 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
+#include "core/SaveNotices.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/loaders/ParticleDrawing.h"
@@ -17,6 +18,9 @@
 #include "world/MainScene.h"
 
 namespace {
+
+// What a data folder must hold for the game to start at all (its tables and its scene).
+const std::vector<std::string> kDataEntries = {"JsonData", "Configs", "Scenes/Main.json"};
 
 // The shop: its scene and walkable floor first, then the save and the start-up sequence, then
 // the per-frame glue between the game and the machine (sound callbacks, particles).
@@ -35,6 +39,7 @@ void StartGame(sw::Application& app) {
     app.AddSummaryWriter([](nlohmann::json& out) {
         Mirvane::WriteProductionSummary(out);
         Mirvane::WriteFloorSummary(out);
+        Mirvane::SaveNotices::Instance().WriteSummary(out);
     });
 }
 
@@ -50,6 +55,10 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(sw::UsageText().c_str(), stdout);
         return 0;
+    }
+    if (std::string error = sw::CheckOptionPaths(parsed.options, kDataEntries); !error.empty()) {
+        std::fprintf(stderr, "scratchworks: %s\n", error.c_str());
+        return 2;
     }
     sw::Application app(parsed.options);
     app.SetSetup(StartGame);

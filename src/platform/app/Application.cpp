@@ -66,6 +66,17 @@ Application::~Application() {
 }
 
 int Application::Run() {
+    saveLock_.emplace(SaveFolderLock::Take(saveDir_));
+    if (saveLock_->result() == SaveFolderLock::Result::InUse) {
+        std::fprintf(stderr,
+                     "scratchworks: another game is running on the save folder %s; close it "
+                     "first\n",
+                     saveDir_.c_str());
+        return kExitSaveInUse;
+    }
+    if (saveLock_->result() == SaveFolderLock::Result::NoLock)
+        log::Warning("cannot lock the save folder " + saveDir_ + " (" + saveLock_->error() +
+                     "); a second game on it would not be stopped");
     if (!Resources::Init(options_.dataDir))
         return 1;
     InstallQuitSignals();

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/app/Options.h"
+#include "platform/app/SaveFolderLock.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -43,6 +45,8 @@ public:
     VirtualWallClock* virtualWallClock() const { return virtualWall_.get(); }
 
     static constexpr double kHeadlessStep = 1.0 / 60.0;
+    // Run's answer when another game holds the save folder.
+    static constexpr int kExitSaveInUse = 3;
 
 private:
     // Opens the window (or the offscreen surface) and installs the GPU renderer.
@@ -55,6 +59,7 @@ private:
 
     AppOptions options_;
     std::string saveDir_;
+    std::optional<SaveFolderLock> saveLock_;  // held until the game is gone
     std::chrono::steady_clock::time_point created_;
     // Declared before the world so the GL context outlives the renderer's device objects.
     std::unique_ptr<Window> window_;
