@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     sw::Application app(parsed.options);
+    app.HoldSaveFolder();  // one game per save
     app.SetSetup(StartGame);
     return app.Run();
 }

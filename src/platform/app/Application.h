@@ -31,6 +31,10 @@ public:
     using SummaryWriter = std::function<void(nlohmann::json&)>;
     void AddSummaryWriter(SummaryWriter writer) { summaryWriters_.push_back(std::move(writer)); }
 
+    // For a program that keeps its save in the save folder: Run takes the folder's lock first
+    // and answers kExitSaveInUse, starting nothing, while another program holds it.
+    void HoldSaveFolder() { holdSaveFolder_ = true; }
+
     // Returns the process exit code.
     int Run();
     void RequestQuit() { quitRequested_ = true; }
@@ -49,6 +53,8 @@ public:
     static constexpr int kExitSaveInUse = 3;
 
 private:
+    // False (having said so) when another program holds the save folder.
+    bool TakeSaveFolder();
     // Opens the window (or the offscreen surface) and installs the GPU renderer.
     bool OpenDisplay();
     void InstallKeys();
@@ -59,6 +65,7 @@ private:
 
     AppOptions options_;
     std::string saveDir_;
+    bool holdSaveFolder_ = false;
     std::optional<SaveFolderLock> saveLock_;  // held until the game is gone
     std::chrono::steady_clock::time_point created_;
     // Declared before the world so the GL context outlives the renderer's device objects.

@@ -61,6 +61,7 @@ TEST(Application, ASaveFolderIsHeldByOneGameAtATime) {
         o.dataDir = ::testing::TempDir();
         o.saveDir = dir;
         Application app(o);
+        app.HoldSaveFolder();
         bool setUp = false;
         app.SetSetup([&](Application&) { setUp = true; });
         EXPECT_EQ(app.Run(), Application::kExitSaveInUse);
