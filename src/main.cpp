@@ -6,12 +6,16 @@
 
 #include "boot/StartGame.h"
 #include "core/AudioManager.h"
+#include "core/SaveNotices.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
 #include "production/ProductionSummary.h"
 #include "summary/FloorSummary.h"
 
 namespace {
+
+// What a data folder must hold for the game to start at all (its tables and its scene).
+const std::vector<std::string> kDataEntries = {"JsonData", "Configs", "Scenes/Main.json"};
 
 // The shop starts as every run of it starts (Mirvane::StartGame); what only a player's machine
 // has, a sound card and the --summary line, joins here.
@@ -23,6 +27,7 @@ void StartGame(sw::Application& app) {
     app.AddSummaryWriter([](nlohmann::json& out) {
         Mirvane::WriteProductionSummary(out);
         Mirvane::WriteFloorSummary(out);
+        Mirvane::SaveNotices::Instance().WriteSummary(out);
     });
 }
 
@@ -39,7 +44,12 @@ int main(int argc, char** argv) {
         std::fputs(sw::UsageText().c_str(), stdout);
         return 0;
     }
+    if (std::string error = sw::CheckOptionPaths(parsed.options, kDataEntries); !error.empty()) {
+        std::fprintf(stderr, "scratchworks: %s\n", error.c_str());
+        return 2;
+    }
     sw::Application app(parsed.options);
+    app.HoldSaveFolder();  // one game per save
     app.SetSetup(StartGame);
     return app.Run();
 }

@@ -3,20 +3,24 @@
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/PrefStoreBackend.h"
-#include "platform/base/Log.h"
+#include "core/SaveNotices.h"
 #include "platform/scene/World.h"
 
 namespace Mirvane {
+namespace {
+// Early in the frame, so the HUD sees a save problem in the frame it arises.
+constexpr int kSaveNoticeOrder = -1000;
+}  // namespace
 
 void BootGame(sw::World& world, const std::filesystem::path& saveDir) {
     auto store = sw::PrefStore::Open(saveDir);
-    const auto& report = store->openReport();
-    if (report.status == sw::PrefStore::OpenStatus::Recovered)
-        sw::log::Error("存档损坏, 已另存为 " + report.quarantined.string() + ", 重新开始");
-    else if (report.status == sw::PrefStore::OpenStatus::Unsaved)
-        sw::log::Error("存档无法写入, 本次进度不会保存: " + report.error);
+    SaveNotices::Instance().OnSaveOpened(*store);
     store->AttachTo(world);
     GameDataManager::Instance().SetBackend(std::make_unique<PrefStoreBackend>(std::move(store)));
+    world.AddSystem(sw::FramePhase::Update, kSaveNoticeOrder, [] {
+        if (const sw::PrefStore* save = CurrentPrefStore())
+            SaveNotices::Instance().Poll(*save);
+    });
     world.CreateGameObject("GameEntry")->AddComponent<GameEntry>();
 }
 

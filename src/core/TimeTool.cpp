@@ -19,6 +19,12 @@ double NowTime2Double(const sw::Time& time) {
     return LocalSeconds(time.WallNow());
 }
 
+double WallElapsed(double now, double& start) {
+    if (!(start <= now))
+        start = now;
+    return now - start;
+}
+
 double Sub2DateTime(const sw::Time& time, double stamp) {
     return NowTime2Double(time) - stamp;
 }

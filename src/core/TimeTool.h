@@ -11,4 +11,12 @@ double Sub2DateTime(const sw::Time& time, double stamp);
 // Local wall-clock seconds since 1970 of a given instant (what NowTime2Double reads).
 double LocalSeconds(sw::WallClock::TimePoint instant);
 
+// The clock rule every wall-clock timer follows (research, the lotto draw, offline income,
+// boosts), in whatever unit it keeps its stamps: an elapsed time is never negative, and a start
+// later than now (the player's clock was set back) is moved to now, so the timer runs on from
+// here instead of stalling for as long as the clock went back. A start that is no number at
+// all counts as one in the future. Answers now - start (>= 0) and leaves the start to keep in
+// `start`; the caller stores it when it changed.
+double WallElapsed(double now, double& start);
+
 }  // namespace Mirvane::TimeTool

@@ -59,7 +59,9 @@ void PipelineManager::UpdateMakeState(const PipelineData& data) {
         return;
     // The budget runs from the first order's stamp, time it already ran before closing
     // included, and is counted in cards of the first kind.
-    double elapsed = TimeTool::Sub2DateTime(sw::World::Current().time(), orders[0].makeTime);
+    double start = orders[0].makeTime;
+    double elapsed =
+        TimeTool::WallElapsed(TimeTool::NowTime2Double(sw::World::Current().time()), start);
     int budget =
         Whole(GetTotalProductivity(line.id(), ScratchcardID::Scratchcard_1) / 60 * elapsed);
     bool resumed = false;

@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/TimeTool.h"
 #include "core/UserData.h"
 #include "progression/MapData.h"
 #include "progression/ResearchValues.h"
@@ -64,8 +65,17 @@ void ResearchItemRecord::SetInBuilding(bool inBuilding) {
 }
 
 int ResearchItemRecord::RemainingTime() const {
-    double elapsedSeconds = (OleDateNow() - BuildDate()) * kSecondsPerDay;
+    double start = BuildDate();
+    double elapsedSeconds = TimeTool::WallElapsed(OleDateNow(), start) * kSecondsPerDay;
     return data_->Duration - static_cast<int>(std::trunc(elapsedSeconds));
+}
+
+void ResearchItemRecord::KeepStartInThePast() {
+    double stored = BuildDate();
+    double start = stored;
+    TimeTool::WallElapsed(OleDateNow(), start);
+    if (start != stored)
+        SetBuildDate(start);
 }
 
 const ConditionData* ResearchItemRecord::CurCondition() const {

@@ -24,8 +24,12 @@ public:
     bool InBuilding() const;
     void SetInBuilding(bool inBuilding);
 
-    // Seconds still to go; 0 or less once the time is up (never clamped).
+    // Seconds still to go; 0 or less once the time is up (never clamped). The time run so far
+    // follows the clock rule (TimeTool::WallElapsed): never negative.
     int RemainingTime() const;
+    // A start later than now (the clock was set back) is moved to now and stored, so the
+    // research runs on from here.
+    void KeepStartInThePast();
     int CurDuration() const { return data_->Duration; }
     double CurPrice() const { return data_->Price; }
     // The one prerequisite that counts (the first); null when the item has none.

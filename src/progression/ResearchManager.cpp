@@ -19,6 +19,8 @@ void ResearchManager::Init() {
 }
 
 void ResearchManager::Update() {
+    for (const ResearchItemData* item : _doingItems)
+        ResearchItemRecord(*item).KeepStartInThePast();
     auto due = std::find_if(_doingItems.begin(), _doingItems.end(), [](const auto* item) {
         ResearchItemRecord record(*item);
         return record.InBuilding() && record.RemainingTime() <= 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Colors.h"
 #include "core/ExtendTool.h"
@@ -54,6 +55,26 @@ TEST(Utilities, TimeStampsAgeWithTheWallClock) {
     EXPECT_NEAR(TimeTool::Sub2DateTime(time, stamp), 90.5, 1e-3);
     wall->Advance(-200);  // the player set the clock back
     EXPECT_LT(TimeTool::Sub2DateTime(time, stamp), 0);
+}
+
+TEST(Utilities, TheClockRuleNeverLetsAWallClockTimerRunBackwards) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double now, start;
+        double elapsed, keptStart;
+    };
+    const Case cases[] = {
+        {1000, 910, 90, 910},           // the ordinary case
+        {1000, 1000, 0, 1000},          // started this instant
+        {1000, 87400, 0, 1000},         // the clock went back a day: runs on from now
+        {1000, nan, 0, 1000},           // no time at all: from now
+        {1e9, 1000, 1e9 - 1000, 1000},  // a clock set forward simply counts
+    };
+    for (const Case& c : cases) {
+        double start = c.start;
+        EXPECT_DOUBLE_EQ(TimeTool::WallElapsed(c.now, start), c.elapsed) << c.start;
+        EXPECT_DOUBLE_EQ(start, c.keptStart) << c.start;
+    }
 }
 
 }  // namespace

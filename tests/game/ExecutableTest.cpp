@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,69 @@ TEST(Executable, BadOptionsExitTwoWithAOneLineMessage) {
     }
 }
 
+// Options the game refuses before it touches anything: exit 2 and one line naming the option.
+TEST(Executable, OptionsThatCannotWorkAreRefusedWithExitTwo) {
+    fs::path empty = TempDir("no-data");
+    fs::create_directories(empty);
+    fs::path missing = TempDir("no-folder");  // never created
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/nonexistent"}, "--data-dir: no folder /nonexistent"},
+        {{"--data-dir", empty.string()}, "holds no game data"},
+        {{"--screenshot", (missing / "x.png").string()}, "--screenshot: no folder"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--save-dir=/tmp/a", "--save-dir", "/tmp/b"}, "--save-dir is given twice"},
+        {{"-h", "--help"}, "--help is given twice"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--seconds", "1"};
+        if (c.args[0] == "--headless")
+            args = {"--seconds", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Child child = Spawn(args);
+        std::string out = ReadUntil(child, "");
+        int status = Wait(child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.args[0];
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.args[0] << ": " << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+    EXPECT_FALSE(fs::exists(missing)) << "the screenshot's folder was created";
+    fs::remove_all(empty);
+}
+
+TEST(Executable, ASecondGameOnTheSameSaveFolderRefusesUntilTheFirstIsGone) {
+    fs::path save = TempDir("second");
+    const std::vector<std::string> args = {"--headless",  "--seconds",  "100000",     "--save-dir",
+                                           save.string(), "--data-dir", SW_ASSETS_DIR};
+    Child first = Spawn(args);
+    std::string out = ReadUntil(first, "world managers created");
+    ASSERT_NE(out.find("world managers created"), std::string::npos) << out;
+
+    Child second = Spawn(args);
+    std::string refused = ReadUntil(second, "");
+    int status = Wait(second);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << refused;
+    EXPECT_EQ(refused, "scratchworks: another game is running on the save folder " + save.string() +
+                           "; close it first\n");
+
+    // The kernel lets go of the folder when the first game dies, however it dies.
+    kill(first.pid, SIGKILL);
+    Wait(first);
+    Child third = Spawn(
+        {"--headless", "--seconds", "1", "--save-dir", save.string(), "--data-dir", SW_ASSETS_DIR});
+    out = ReadUntil(third, "");
+    status = Wait(third);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    fs::remove_all(save);
+}
+
 TEST(Executable, AHeadlessRunStartsTheGameAndSummarisesTenMinutes) {
     fs::path save = TempDir("summary");
     Child c = Spawn({"--headless", "--seconds", "600", "--summary", "--save-dir", save.string(),
@@ -174,8 +239,8 @@ double SaveWithAnOrder(const fs::path& save, int count) {
     PastTutorialSave open(save);
     Mirvane::DataManager::Instance().SetMoney(1e6);
     PipelineManager::Instance();
-    Mirvane::EventManager::Instance().Send(
-        Mirvane::EventID::MakeScratchcard, {Mirvane::MakeID::Begin, Mirvane::PipelineID::Pipeline_1,
+    Mirvane::EventManager::Instance().Send(Mirvane::EventID::MakeScratchcard,
+                                           {Mirvane::MakeID::Begin, Mirvane::PipelineID::Pipeline_1,
                                             Mirvane::ScratchcardID::Scratchcard_1, count});
     return PipelineManager::MakeScratchcardTime(Mirvane::PipelineID::Pipeline_1,
                                                 Mirvane::ScratchcardID::Scratchcard_1);
@@ -201,6 +266,29 @@ int Made(const nlohmann::json& line) {
         for (const auto& batch : line[place])
             made += batch["stock"].get<int>();
     return made;
+}
+
+TEST(Executable, ADestroyedSaveComesBackFromItsBackupAndTheSummaryTellsThePlayer) {
+    fs::path save = TempDir("restore");
+    {
+        PastTutorialSave open(save);
+        Mirvane::DataManager::Instance().SetMoney(482);
+    }
+    RunAndSummarise(save, 1);  // this launch backs the save up
+    {
+        std::ofstream destroyed(save / sw::PrefStore::kFileName, std::ios::binary);
+        destroyed << std::string(8192, 'x');
+    }
+    nlohmann::json run = RunAndSummarise(save, 1);
+    ASSERT_TRUE(run.contains("save")) << run.dump();
+    EXPECT_EQ(run["save"]["status"], "restored") << run.dump();
+    ASSERT_EQ(run["save"]["notices"].size(), 1u) << run.dump();
+    EXPECT_NE(run["save"]["notices"][0].get<std::string>().find("已恢复到"), std::string::npos);
+    EXPECT_DOUBLE_EQ(run["wallet"]["money"].get<double>(), 482) << run.dump();
+    nlohmann::json next = RunAndSummarise(save, 1);
+    EXPECT_EQ(next["save"]["status"], "opened");
+    EXPECT_TRUE(next["save"]["notices"].empty()) << "told once";
+    fs::remove_all(save);
 }
 
 TEST(Executable, AnOrderRunsInAHeadlessRunAndFinishesAtItsPlannedTime) {

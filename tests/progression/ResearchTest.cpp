@@ -164,6 +164,53 @@ TEST_F(Research, FinishingEarlyCostsADiamondPerStartedMinute) {
     }
 }
 
+// The clock rule: research never runs backwards, and a clock set back makes it run on from the
+// moment it was seen, not stall for as long as the clock went back.
+TEST_F(Research, AClockSetBackOrForwardNeverRunsResearchBackwards) {
+    struct Case {
+        const char* name;
+        double jump;    // seconds the clock moves, 100 s into a 600 s item
+        int remaining;  // seconds left in the frame after
+        double diamonds;
+    };
+    const Case cases[] = {
+        {"back a day", -86400, 600, 10},  // from now on, as if started now
+        {"back a year", -86400.0 * 365, 600, 10},
+        {"back less than it ran", -40, 540, 9},  // the start is still in the past
+        {"forward an hour", 3600, -3100, 0},     // done in that frame
+    };
+    for (const Case& c : cases) {
+        store->DeleteAll();
+        wall->Set(test::LocalTime(2024, 1, 2, 6, 0, 0));
+        auto run = Run();
+        DataManager::Instance().SetMoney(1000);
+        const ResearchItemData& item = Item("柜台1增加柜台收益1");
+        ResearchManager& research = ResearchManager::Instance();
+        ASSERT_EQ(research.StartResearch(item), ResearchStart::Started);
+        wall->Advance(100);
+        run->StepSeconds(0.5);  // one frame
+        wall->Advance(c.jump);
+        run->StepSeconds(0.5);  // one frame
+        ResearchItemRecord record(item);
+        if (c.remaining <= 0) {
+            EXPECT_EQ(record.Level(), 1) << c.name;
+            continue;
+        }
+        EXPECT_EQ(record.RemainingTime(), c.remaining) << c.name;
+        EXPECT_EQ(record.Level(), 0) << c.name;
+        // It stays on course: the time left runs down with the clock from here.
+        wall->Advance(c.remaining - 0.5);
+        run->StepSeconds(0.5);  // one frame
+        EXPECT_EQ(record.Level(), 0) << c.name;
+        EXPECT_EQ(record.RemainingTime(), 1) << c.name;
+        double before = DataManager::Instance().Diamond();
+        wall->Advance(-(c.remaining - 0.5));  // back to where it was after the jump
+        run->StepSeconds(0.5);                // one frame
+        research.CompleteByDiamond(item);
+        EXPECT_DOUBLE_EQ(before - DataManager::Instance().Diamond(), c.diamonds) << c.name;
+    }
+}
+
 // Counters come from another part of the game; a stand-in registers here.
 struct CounterStandIn final : IMapData {
     std::string ObjId() const override { return "Counter_1"; }

@@ -66,6 +66,8 @@ Application::~Application() {
 }
 
 int Application::Run() {
+    if (holdSaveFolder_ && !TakeSaveFolder())
+        return kExitSaveInUse;
     if (!Resources::Init(options_.dataDir))
         return 1;
     InstallQuitSignals();
@@ -83,6 +85,21 @@ int Application::Run() {
     if (code == 0 && wantPicture && !screenshotWritten_)
         code = 1;
     return code;
+}
+
+bool Application::TakeSaveFolder() {
+    saveLock_.emplace(SaveFolderLock::Take(saveDir_));
+    if (saveLock_->result() == SaveFolderLock::Result::InUse) {
+        std::fprintf(stderr,
+                     "scratchworks: another game is running on the save folder %s; close it "
+                     "first\n",
+                     saveDir_.c_str());
+        return false;
+    }
+    if (saveLock_->result() == SaveFolderLock::Result::NoLock)
+        log::Warning("cannot lock the save folder " + saveDir_ + " (" + saveLock_->error() +
+                     "); a second game on it would not be stopped");
+    return true;
 }
 
 bool Application::OpenDisplay() {

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/app/Options.h"
+#include "platform/app/SaveFolderLock.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -29,6 +31,10 @@ public:
     using SummaryWriter = std::function<void(nlohmann::json&)>;
     void AddSummaryWriter(SummaryWriter writer) { summaryWriters_.push_back(std::move(writer)); }
 
+    // For a program that keeps its save in the save folder: Run takes the folder's lock first
+    // and answers kExitSaveInUse, starting nothing, while another program holds it.
+    void HoldSaveFolder() { holdSaveFolder_ = true; }
+
     // Returns the process exit code.
     int Run();
     void RequestQuit() { quitRequested_ = true; }
@@ -43,8 +49,12 @@ public:
     VirtualWallClock* virtualWallClock() const { return virtualWall_.get(); }
 
     static constexpr double kHeadlessStep = 1.0 / 60.0;
+    // Run's answer when another game holds the save folder.
+    static constexpr int kExitSaveInUse = 3;
 
 private:
+    // False (having said so) when another program holds the save folder.
+    bool TakeSaveFolder();
     // Opens the window (or the offscreen surface) and installs the GPU renderer.
     bool OpenDisplay();
     void InstallKeys();
@@ -55,6 +65,8 @@ private:
 
     AppOptions options_;
     std::string saveDir_;
+    bool holdSaveFolder_ = false;
+    std::optional<SaveFolderLock> saveLock_;  // held until the game is gone
     std::chrono::steady_clock::time_point created_;
     // Declared before the world so the GL context outlives the renderer's device objects.
     std::unique_ptr<Window> window_;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
 
 namespace sw {
 namespace {
@@ -26,6 +29,7 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
 OptionsResult ParseOptions(const std::vector<std::string>& args) {
     OptionsResult r;
     AppOptions& o = r.options;
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // Options that take a value accept "--name value" and "--name=value".
@@ -46,6 +50,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // Twice the same option is a typo or a script's mistake: taking the last would hide it.
+        const std::string option = name == "-h" ? "--help" : name;
+        if (a.rfind("-", 0) == 0 && !seen.insert(option).second) {
+            r.error = "option " + option + " is given twice";
+            return r;
+        }
         auto flag = [&](bool& target) {
             if (inlineValue) {
                 r.error = "option " + name + " takes no value";
@@ -100,6 +110,26 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     if (!o.screenshot.empty() && !o.seconds)
         o.seconds = 2.0;  // a picture after two seconds of play
     return r;
+}
+
+std::string CheckOptionPaths(const AppOptions& o, const std::vector<std::string>& dataEntries) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!o.dataDir.empty()) {
+        if (!fs::is_directory(o.dataDir, ec))
+            return "option --data-dir: no folder " + o.dataDir;
+        for (const std::string& entry : dataEntries)
+            if (!fs::exists(fs::path(o.dataDir) / entry, ec))
+                return "option --data-dir: " + o.dataDir + " holds no game data (no " + entry + ")";
+    }
+    if (!o.screenshot.empty()) {
+        fs::path folder = fs::path(o.screenshot).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec))
+            return "option --screenshot: no folder " + folder.string() + " to write into";
+        if (fs::is_directory(o.screenshot, ec))
+            return "option --screenshot: " + o.screenshot + " is a folder, not a file name";
+    }
+    return {};
 }
 
 std::string UsageText() {

@@ -23,7 +23,13 @@ struct OptionsResult {
     std::string error;  // one line naming the bad option; empty when all is well
 };
 
+// Each option at most once.
 OptionsResult ParseOptions(const std::vector<std::string>& args);
+// Checks the paths the options name before anything is created: --data-dir must be a folder
+// holding each of dataEntries (relative paths), --screenshot must name a file in a folder that
+// exists (the game never creates it). Answers one line naming the option, or empty.
+std::string CheckOptionPaths(const AppOptions& options,
+                             const std::vector<std::string>& dataEntries);
 std::string UsageText();
 // $XDG_DATA_HOME/scratchworks, or ~/.local/share/scratchworks.
 std::string DefaultSaveDir();

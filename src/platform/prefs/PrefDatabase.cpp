@@ -97,13 +97,36 @@ void VisitRow(sqlite3_stmt* s, const PrefDatabase::RowVisitor& visit) {
     }
 }
 
-// Checks an existing file and reads its rows through a read-only connection, which never
-// changes the file (no log replay into it, no checkpoint, no header rewrite).
-PrefDatabase::OpenStatus Inspect(const std::filesystem::path& file,
-                                 const PrefDatabase::RowVisitor& visit, std::string& error) {
+// A read-only connection cannot finish what a cut-off write left: a hot rollback journal to
+// roll back, or a write-ahead log whose index must be rebuilt.
+bool NeedsWriteToRecover(int code) {
+    return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY;
+}
+
+// SQLite opens whatever has the name; a named pipe or a device would block the first read.
+bool IsPlainFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::is_symlink(status))
+        status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
+        return true;
+    error = file.string() + " is not a regular file";
+    return false;
+}
+
+// Checks an existing file and reads its rows. The first look is through a read-only
+// connection, which never changes the file (no log replay into it, no checkpoint, no header
+// rewrite), so a damaged file is left exactly as it was found. Only when that connection
+// answers that a cut-off write must be undone first is the file opened read-write, so SQLite
+// rolls the journal back to the last commit, as it would for any program.
+PrefDatabase::OpenStatus Inspect(const std::filesystem::path& file, bool recover,
+                                 const PrefDatabase::RowVisitor& visit, std::string& error,
+                                 int& code) {
     sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    code = sqlite3_open_v2(
+        file.c_str(), &raw,
+        (recover ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
     if (code != SQLITE_OK) {
         error = ErrorText(raw, code);
@@ -142,6 +165,7 @@ PrefDatabase::OpenStatus Inspect(const std::filesystem::path& file,
         error = ErrorText(raw, code);
         return StatusOf(code);
     }
+    code = SQLITE_OK;
     return PrefDatabase::OpenStatus::Ok;
 }
 
@@ -154,9 +178,21 @@ void PrefDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 PrefDatabase::OpenOutcome PrefDatabase::Open(const std::filesystem::path& file,
                                              const RowVisitor& visit) {
     OpenOutcome out;
+    for (const char* suffix : {"", "-journal", "-wal"})
+        if (!IsPlainFile(file.string() + suffix, out.error)) {
+            out.status = OpenStatus::Damaged;
+            return out;
+        }
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        out.status = Inspect(file, visit, out.error);
+        int code = SQLITE_OK;
+        out.status = Inspect(file, false, visit, out.error, code);
+        if (out.status != OpenStatus::Ok && NeedsWriteToRecover(code)) {
+            log::Info("the save " + file.string() + " was cut off mid-write (" + out.error +
+                      "); rolling back to its last commit");
+            out.error.clear();
+            out.status = Inspect(file, true, visit, out.error, code);
+        }
         if (out.status != OpenStatus::Ok)
             return out;
     }
@@ -285,6 +321,38 @@ bool PrefDatabase::Checkpoint(bool truncate, std::string& error) {
     // Everything copied: the next commit starts the log again from its beginning.
     if (done >= logPages)
         walPages_ = 0;
+    return true;
+}
+
+bool PrefDatabase::IsGoodBackup(const std::filesystem::path& file, std::string& error) {
+    if (!IsPlainFile(file, error))
+        return false;
+    sqlite3* raw = nullptr;
+    int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    std::string answer;
+    if (!PragmaText(raw, "PRAGMA integrity_check", answer, code)) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    if (answer != "ok") {
+        error = "integrity_check: " + answer;
+        return false;
+    }
+    sqlite3_stmt* rawSelect = nullptr;
+    code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &rawSelect,
+                              nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> select(rawSelect);
+    if (code != SQLITE_OK) {
+        error = "no save table: " + ErrorText(raw, code);
+        return false;
+    }
     return true;
 }
 

@@ -36,8 +36,10 @@ public:
 
     // Opens the file (creating it when missing), hands every row to visit, in key order, and
     // readies the file for writing. An existing file is checked and read through a read-only
-    // connection first, so a damaged one is left exactly as it was found. A row of unknown
-    // kind is skipped with a warning.
+    // connection first, so a damaged one is left exactly as it was found; a file with a
+    // journal of a cut-off write is then opened read-write so SQLite rolls it back to its last
+    // commit. A name that is no regular file (a folder, a named pipe) is Damaged without being
+    // opened. A row of unknown kind is skipped with a warning.
     static OpenOutcome Open(const std::filesystem::path& file, const RowVisitor& visit);
 
     struct Key {};  // only Open makes one
@@ -56,6 +58,10 @@ public:
     int walPages() const { return walPages_; }
     // PASSIVE never waits for anyone; TRUNCATE also empties the log file.
     bool Checkpoint(bool truncate, std::string& error);
+
+    // A backup worth restoring: a regular file that passes integrity_check and holds the prefs
+    // table. Opens it read-only.
+    static bool IsGoodBackup(const std::filesystem::path& file, std::string& error);
 
     // Copies the whole database into a new file with the backup API.
     bool BackupTo(const std::filesystem::path& file, std::string& error);

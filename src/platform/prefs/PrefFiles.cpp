@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <tuple>
 
 #include "platform/base/Log.h"
 
@@ -11,8 +12,33 @@ namespace sw::preffiles {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kBackupPrefix = "prefs-";
-constexpr const char* kBackupExtension = ".db";
+constexpr std::string_view kBackupPrefix = "prefs-";
+constexpr std::string_view kBackupExtension = ".db";
+constexpr std::string_view kKeptExtension = "-kept.db";
+constexpr int kSequenceDigits = 9;
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    return fs::path(file.string() + suffix);
+}
+
+// prefs-000000012-<stamp>.db: 12; any other backup name: 0.
+uint64_t SequenceOf(std::string_view name) {
+    name.remove_prefix(kBackupPrefix.size());
+    size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9')
+        ++digits;
+    if (digits != kSequenceDigits || digits >= name.size() || name[digits] != '-')
+        return 0;
+    uint64_t sequence = 0;
+    for (size_t i = 0; i < digits; ++i)
+        sequence = sequence * 10 + static_cast<uint64_t>(name[i] - '0');
+    return sequence;
+}
+
+fs::path Renamed(const fs::path& file, std::string_view from, std::string_view to) {
+    std::string name = file.filename().string();
+    return file.parent_path() / (name.substr(0, name.size() - from.size()) + std::string(to));
+}
 }  // namespace
 
 std::string Stamp(Clock::time_point when) {
@@ -38,54 +64,100 @@ fs::path UniquePath(const fs::path& dir, const std::string& stem, const std::str
     std::error_code ec;
     for (;;) {
         fs::path candidate = dir / (stem + "-" + Stamp(when) + extension);
-        if (!fs::exists(candidate, ec))
+        if (!fs::exists(candidate, ec) && !fs::is_symlink(candidate, ec))
             return candidate;
         when += std::chrono::microseconds(1);
     }
 }
 
-std::vector<fs::path> ListBackups(const fs::path& backupDir) {
-    std::vector<fs::path> found;
+std::vector<BackupFile> ListBackups(const fs::path& backupDir) {
+    std::vector<BackupFile> found;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(backupDir, ec)) {
         std::string name = entry.path().filename().string();
         if (entry.is_regular_file(ec) && name.starts_with(kBackupPrefix) &&
             name.ends_with(kBackupExtension))
-            found.push_back(entry.path());
+            found.push_back({entry.path(), SequenceOf(name), name.ends_with(kKeptExtension)});
     }
-    std::sort(found.begin(), found.end());
+    std::sort(found.begin(), found.end(), [](const BackupFile& a, const BackupFile& b) {
+        return std::tie(a.sequence, a.path) < std::tie(b.sequence, b.path);
+    });
     return found;
 }
 
+fs::path NextBackupPath(const fs::path& backupDir, Clock::time_point when) {
+    uint64_t highest = 0;
+    for (const BackupFile& backup : ListBackups(backupDir))
+        highest = std::max(highest, backup.sequence);
+    char sequence[32];
+    std::snprintf(sequence, sizeof sequence, "%0*llu", kSequenceDigits,
+                  static_cast<unsigned long long>(highest + 1));
+    return UniquePath(backupDir, "prefs-" + std::string(sequence), ".db", when);
+}
+
 void PruneBackups(const fs::path& backupDir, int keep) {
-    auto backups = ListBackups(backupDir);
-    for (size_t i = 0; i + static_cast<size_t>(std::max(keep, 0)) < backups.size(); ++i) {
-        std::error_code ec;
-        // A backup's own log, if a tool ever opened it, goes with it.
-        fs::remove(fs::path(backups[i].string() + "-wal"), ec);
-        fs::remove(fs::path(backups[i].string() + "-shm"), ec);
-        if (!fs::remove(backups[i], ec) && ec)
-            log::Warning("could not remove the old save backup " + backups[i].string() + ": " +
-                         ec.message());
+    std::vector<BackupFile> rotation = ListBackups(backupDir);
+    std::erase_if(rotation, [](const BackupFile& b) { return b.kept; });
+    for (size_t i = 0; i + static_cast<size_t>(std::max(keep, 0)) < rotation.size(); ++i) {
+        std::string error;
+        if (!RemoveWithCompanions(rotation[i].path, error))
+            log::Warning("could not remove the old save backup " + rotation[i].path.string() +
+                         ": " + error);
     }
+}
+
+fs::path KeepBackup(const BackupFile& backup, std::string& error) {
+    for (const BackupFile& other : ListBackups(backup.path.parent_path())) {
+        if (!other.kept || other.path == backup.path)
+            continue;
+        std::string ignored;
+        if (!MoveWithCompanions(other.path, Renamed(other.path, kKeptExtension, kBackupExtension),
+                                ignored))
+            log::Warning("could not return " + other.path.string() +
+                         " to the rotation: " + ignored);
+    }
+    if (backup.kept)
+        return backup.path;
+    fs::path kept = Renamed(backup.path, kBackupExtension, kKeptExtension);
+    if (!MoveWithCompanions(backup.path, kept, error))
+        return {};
+    return kept;
+}
+
+bool MoveWithCompanions(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        error = "could not move " + from.string() + ": " + ec.message();
+        return false;
+    }
+    for (const char* suffix : kCompanions) {
+        fs::path companion = WithSuffix(from, suffix);
+        if (!fs::exists(fs::symlink_status(companion, ec)))
+            continue;
+        fs::rename(companion, WithSuffix(to, suffix), ec);
+        if (ec)
+            log::Warning("could not move " + companion.string() +
+                         " with its save: " + ec.message());
+    }
+    return true;
+}
+
+bool RemoveWithCompanions(const fs::path& file, std::string& error) {
+    std::error_code ec;
+    for (const char* suffix : kCompanions)
+        fs::remove(WithSuffix(file, suffix), ec);
+    if (!fs::remove(file, ec) && ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
 }
 
 fs::path Quarantine(const fs::path& file, Clock::time_point when, std::string& error) {
     fs::path target = UniquePath(file.parent_path(), "prefs-damaged", ".db", when);
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        error = "could not move " + file.string() + " aside: " + ec.message();
+    if (!MoveWithCompanions(file, target, error))
         return {};
-    }
-    // The log belongs to the damaged file: left behind it would be replayed into a new one.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path companion(file.string() + suffix);
-        if (fs::exists(companion, ec))
-            fs::rename(companion, fs::path(target.string() + suffix), ec);
-        if (ec)
-            log::Warning("could not move " + companion.string() + " aside: " + ec.message());
-    }
     return target;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefStore.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/base/Log.h"
@@ -25,6 +26,28 @@ PrefDatabase::OpenOutcome OpenAndLoad(const fs::path& file, Map& mirror) {
     if (outcome.status != PrefDatabase::OpenStatus::Ok)
         mirror.clear();
     return outcome;
+}
+
+// The newest good backup first.
+std::vector<preffiles::BackupFile> NewestFirst(const fs::path& backupDir) {
+    auto backups = preffiles::ListBackups(backupDir);
+    std::reverse(backups.begin(), backups.end());
+    return backups;
+}
+
+// Copies a backup into the save's place (through a temporary name, so a cut-off copy never
+// passes for a save).
+bool CopyInto(const fs::path& backup, const fs::path& file, std::string& error) {
+    fs::path partial(file.string() + ".restoring");
+    std::error_code ec;
+    fs::remove(partial, ec);
+    if (!fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, ec) ||
+        (fs::rename(partial, file, ec), ec)) {
+        error = ec.message();
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -53,6 +76,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& saveDir, Options opti
 void PrefStore::Start(const fs::path& saveDir, const Options& options) {
     report_.file = saveDir / kFileName;
     const fs::path& file = report_.file;
+    const fs::path backupDir = saveDir / kBackupFolder;
     auto unsaved = [&](const std::string& why) {
         report_.status = OpenStatus::Unsaved;
         report_.error = why;
@@ -64,7 +88,7 @@ void PrefStore::Start(const fs::path& saveDir, const Options& options) {
     fs::create_directories(saveDir, ec);
     if (ec)
         return unsaved("cannot create the save folder: " + ec.message());
-    bool existed = fs::exists(file, ec);
+    bool existed = fs::exists(fs::symlink_status(file, ec));
 
     auto outcome = OpenAndLoad(file, mirror_);
     if (outcome.status == PrefDatabase::OpenStatus::Damaged) {
@@ -73,26 +97,79 @@ void PrefStore::Start(const fs::path& saveDir, const Options& options) {
         report_.quarantined = preffiles::Quarantine(file, preffiles::Clock::now(), moveError);
         if (report_.quarantined.empty())
             return unsaved(why + "; " + moveError);
-        outcome = OpenAndLoad(file, mirror_);
-        if (outcome.status != PrefDatabase::OpenStatus::Ok)
-            return unsaved(outcome.error);
-        report_.status = OpenStatus::Recovered;
         report_.error = why;
-        log::Error("the save " + file.string() + " was damaged (" + why + "); it was moved to " +
-                   report_.quarantined.string() + " and a new save was started");
+        if (RestoreBackup(backupDir, outcome)) {
+            report_.status = OpenStatus::Restored;
+            log::Error("the save " + file.string() + " was damaged (" + why +
+                       "); it was moved to " + report_.quarantined.string() + " and the backup " +
+                       report_.restoredFrom.string() + " was restored");
+        } else {
+            outcome = OpenAndLoad(file, mirror_);
+            if (outcome.status != PrefDatabase::OpenStatus::Ok)
+                return unsaved(outcome.error);
+            report_.status = OpenStatus::Recovered;
+            log::Error("the save " + file.string() + " was damaged (" + why +
+                       "); it was moved to " + report_.quarantined.string() +
+                       " and a new save was started (no backup passed its check)");
+        }
     } else if (outcome.status != PrefDatabase::OpenStatus::Ok) {
         return unsaved(outcome.error);
     } else {
         report_.status = existed ? OpenStatus::Opened : OpenStatus::Created;
+        if (!existed)
+            KeepLastGoodBackup(backupDir);
     }
     if (outcome.db->readOnly())
         return unsaved("the file is read-only");
 
     std::optional<PrefWriter::Backup> backup;
     if (report_.status == OpenStatus::Opened)
-        backup = PrefWriter::Backup{saveDir / kBackupFolder, options.backupsKept};
+        backup = PrefWriter::Backup{backupDir, options.backupsKept};
     writer_ = std::make_unique<PrefWriter>(std::move(outcome.db), options.checkpointPages,
                                            std::move(backup));
+}
+
+bool PrefStore::RestoreBackup(const fs::path& backupDir, PrefDatabase::OpenOutcome& outcome) {
+    const fs::path& file = report_.file;
+    for (const preffiles::BackupFile& backup : NewestFirst(backupDir)) {
+        std::string why;
+        if (!PrefDatabase::IsGoodBackup(backup.path, why)) {
+            log::Warning("the save backup " + backup.path.string() + " cannot be restored: " + why);
+            continue;
+        }
+        std::error_code ec;
+        auto written = fs::last_write_time(backup.path, ec);
+        if (!CopyInto(backup.path, file, why)) {
+            log::Warning("could not restore the save backup " + backup.path.string() + ": " + why);
+            continue;
+        }
+        outcome = OpenAndLoad(file, mirror_);
+        if (outcome.status == PrefDatabase::OpenStatus::Ok) {
+            report_.restoredFrom = backup.path;
+            report_.restoredWritten = written;
+            return true;
+        }
+        log::Warning("the restored save backup " + backup.path.string() +
+                     " did not open: " + outcome.error);
+        preffiles::RemoveWithCompanions(file, why);
+    }
+    return false;
+}
+
+void PrefStore::KeepLastGoodBackup(const fs::path& backupDir) {
+    for (const preffiles::BackupFile& backup : NewestFirst(backupDir)) {
+        std::string why;
+        if (!PrefDatabase::IsGoodBackup(backup.path, why))
+            continue;
+        fs::path kept = preffiles::KeepBackup(backup, why);
+        if (kept.empty())
+            log::Warning("could not keep the save backup " + backup.path.string() +
+                         " out of the rotation: " + why);
+        else if (!backup.kept)
+            log::Info("a new save starts beside older backups; " + kept.string() +
+                      " is kept out of the rotation");
+        return;
+    }
 }
 
 PrefStore::~PrefStore() {

@@ -9,8 +9,11 @@
 // was stored as answers the default, as a device store does; setting a key replaces its kind.
 //
 // At open the previous save is copied into backups/ (the newest five are kept). A save that
-// cannot be opened or fails its check is renamed aside (never deleted), logged as an error, and
-// a fresh store starts; openReport() tells the game so it can inform the player.
+// cannot be opened or fails its check is renamed aside (never deleted) and logged as an error;
+// the newest backup that passes integrity_check takes its place, or, when none does, a fresh
+// store starts. A fresh start keeps the newest good backup out of the rotation, so the launches
+// after it cannot rotate the last good save away. openReport() tells the game what happened so
+// it can inform the player; saving() and backupError() tell it what goes wrong later.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/prefs/PrefDatabase.h"
 #include "platform/prefs/PrefValue.h"
 #include "platform/prefs/PrefWriter.h"
 
@@ -44,6 +48,7 @@ public:
         Opened,     // an existing save
         Created,    // there was none
         Recovered,  // the save was damaged: moved to `quarantined`, a fresh one started
+        Restored,   // the save was damaged: moved to `quarantined`, `restoredFrom` took its place
         Unsaved,    // no file could be written: the store runs in memory and says why
     };
     struct OpenReport {
@@ -51,6 +56,10 @@ public:
         std::filesystem::path file;
         std::filesystem::path quarantined;
         std::string error;
+        std::filesystem::path restoredFrom;  // the backup now in use
+        // When that backup was written (its file's time), for telling the player how far back
+        // the save went.
+        std::filesystem::file_time_type restoredWritten{};
     };
 
     // Creates the folder if needed. Never fails: the worst case is an Unsaved store.
@@ -65,7 +74,16 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     const OpenReport& openReport() const { return report_; }
-    bool WasRecovered() const { return report_.status == OpenStatus::Recovered; }
+    // The save was damaged (moved aside), whether or not a backup took its place.
+    bool WasRecovered() const {
+        return report_.status == OpenStatus::Recovered || report_.status == OpenStatus::Restored;
+    }
+    // False while progress does not reach the file: an Unsaved store, or commits failing now.
+    bool saving() const { return writer_ && !writer_->failing(); }
+    // The launch backup could not be made (a cheap check, for every frame); backupError() says
+    // why.
+    bool backupFailed() const { return writer_ && writer_->backupFailed(); }
+    std::string backupError() const { return writer_ ? writer_->backupError() : std::string(); }
 
     // Reads ------------------------------------------------------------------------------
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
@@ -109,6 +127,9 @@ private:
 
     void Put(std::string_view key, PrefValue value);
     void Start(const std::filesystem::path& saveDir, const Options& options);
+    // Puts the newest good backup in place of the (moved) damaged save; false when none is.
+    bool RestoreBackup(const std::filesystem::path& backupDir, PrefDatabase::OpenOutcome& outcome);
+    void KeepLastGoodBackup(const std::filesystem::path& backupDir);
 
     OpenReport report_;
     std::unordered_map<std::string, PrefValue, Hash, std::equal_to<>> mirror_;

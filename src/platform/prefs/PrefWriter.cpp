@@ -80,6 +80,11 @@ PrefWriterStats PrefWriter::stats() const {
     return stats_;
 }
 
+std::string PrefWriter::backupError() const {
+    std::lock_guard lock(mutex_);
+    return backupError_;
+}
+
 void PrefWriter::Run() {
     MakeBackup();
     std::vector<std::vector<PrefChange>> work;
@@ -130,11 +135,19 @@ void PrefWriter::MakeBackup() {
         return;
     std::error_code ec;
     std::filesystem::create_directories(backup_->folder, ec);
-    auto target = preffiles::UniquePath(backup_->folder, "prefs", ".db", preffiles::Clock::now());
+    auto target = preffiles::NextBackupPath(backup_->folder, preffiles::Clock::now());
     std::string error;
     if (ec || !db_->BackupTo(target, error)) {
-        log::Warning("could not back up the save to " + target.string() + ": " +
-                     (ec ? ec.message() : error));
+        // A half-written copy is no backup; the older ones stay as they are.
+        std::string ignored;
+        if (!ec)
+            preffiles::RemoveWithCompanions(target, ignored);
+        std::string why =
+            "could not back up the save to " + target.string() + ": " + (ec ? ec.message() : error);
+        log::Error(why);
+        std::lock_guard lock(mutex_);
+        backupError_ = why;
+        backupFailed_.store(true, std::memory_order_release);
         return;
     }
     preffiles::PruneBackups(backup_->folder, backup_->keep);
@@ -152,6 +165,7 @@ bool PrefWriter::Write(std::vector<std::vector<PrefChange>>& batches, size_t& wr
         if (reportedFailure_)
             log::Info("the save is being written again");
         reportedFailure_ = false;
+        failing_.store(false, std::memory_order_release);
         written = changes.size();
         return true;
     }
@@ -159,8 +173,10 @@ bool PrefWriter::Write(std::vector<std::vector<PrefChange>>& batches, size_t& wr
     // again with the next batch; say so once, not every frame.
     for (PrefChange* change : changes)
         retry_.push_back(std::move(*change));
+    failing_.store(true, std::memory_order_release);
     if (!reportedFailure_)
-        log::Error("could not write the save: " + error + "; will retry");
+        log::Error("could not write the save: " + error +
+                   "; progress is not being saved (retrying each frame)");
     reportedFailure_ = true;
     return false;
 }

@@ -50,6 +50,11 @@ public:
     // The newest batch known to be in the file.
     uint64_t committed() const { return committed_.load(std::memory_order_acquire); }
     PrefWriterStats stats() const;
+    // True from a failed commit until one succeeds again: progress is not reaching the file.
+    bool failing() const { return failing_.load(std::memory_order_acquire); }
+    // The launch backup could not be made; backupError() says why.
+    bool backupFailed() const { return backupFailed_.load(std::memory_order_acquire); }
+    std::string backupError() const;
 
 private:
     void Run();
@@ -71,6 +76,9 @@ private:
     bool stop_ = false;
     PrefWriterStats stats_;
     std::atomic<uint64_t> committed_{0};
+    std::atomic<bool> failing_{false};
+    std::atomic<bool> backupFailed_{false};
+    std::string backupError_;  // under mutex_
 
     // Writer thread only.
     std::vector<PrefChange> retry_;  // what a failed transaction must repeat

@@ -23,11 +23,18 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         std::string fragment;
     };
     const Case cases[] = {
-        {{"--frobnicate"}, "--frobnicate"},  {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "ten"}, "'ten'"},     {{"--seconds", "-1"}, "--seconds"},
-        {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "1.5"}, "--seed"},
-        {{"--seed", "-3"}, "--seed"},        {{"--headless=yes"}, "--headless takes no value"},
-        {{"--save-dir="}, "--save-dir"},     {{"stray"}, "'stray'"},
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "ten"}, "'ten'"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--save-dir="}, "--save-dir"},
+        {{"stray"}, "'stray'"},
+        {{"--seed", "1", "--seed=2"}, "--seed is given twice"},
+        {{"--help", "-h"}, "--help is given twice"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

@@ -18,8 +18,13 @@ class AppScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = ::testing::TempDir() + "/app-shot-" + std::to_string(::getpid()) + ".png";
+        // A folder of its own: the default is the player's, and locked by a running game.
+        saveDir_ = ::testing::TempDir() + "/app-shot-save-" + std::to_string(::getpid());
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        std::filesystem::remove_all(saveDir_);
+    }
 
     int RunApp(bool headless) {
         AppOptions o;
@@ -27,6 +32,7 @@ protected:
         o.seconds = 0.5;
         o.screenshot = path_;
         o.dataDir = ::testing::TempDir();
+        o.saveDir = saveDir_;
         Application app(o);
         app.SetSetup([](Application& a) {
             GameObject* cam = a.world().CreateGameObject("Camera");
@@ -51,6 +57,7 @@ protected:
     }
 
     std::string path_;
+    std::string saveDir_;
 };
 
 TEST_F(AppScreenshotTest, AWindowedRunWritesItsLastFrameAndEndsWell) {
