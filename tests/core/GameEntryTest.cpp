@@ -4,7 +4,7 @@
 
 #include "core/GameBoot.h"
 #include "core/GameEntry.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 
 namespace Mirvane {
 namespace {
@@ -38,17 +38,17 @@ TEST(GameStart, AnUnfinishedFirstTutorialWipesEveryKey) {
 TEST(GameStart, UnfinishedLaterTutorialsClearTheirFlags) {
     sw::World world;
     GameDataManager& save = GameDataManager::Instance();
-    save.SetInt(K(UserData::FinishGuidance), 1);
-    save.SetInt(K(UserData::ResearchGuidance), 1);
-    save.SetInt(K(UserData::UnlockResearch), 1);
-    save.SetInt(K(UserData::LottoBegin), 1);  // LottoGuidance absent
-    save.SetInt(K(UserData::OfficeBegin), 1);
-    save.SetInt(K(UserData::ReceiveAward), 1);
+    save.SetInt(K(keys::FinishGuidance.info.name), 1);
+    save.SetInt(K(keys::ResearchGuidance.info.name), 1);
+    save.SetInt(K(keys::UnlockResearch.info.name), 1);
+    save.SetInt(K(keys::LottoBegin.info.name), 1);  // LottoGuidance absent
+    save.SetInt(K(keys::OfficeBegin.info.name), 1);
+    save.SetInt(K(keys::ReceiveAward.info.name), 1);
     GameEntry::GameStart();
-    EXPECT_EQ(save.GetInt(K(UserData::UnlockResearch)), 1);  // its tutorial is done
-    EXPECT_EQ(save.GetInt(K(UserData::LottoBegin), 7), 0);
-    EXPECT_EQ(save.GetInt(K(UserData::OfficeBegin), 7), 0);
-    EXPECT_EQ(save.GetInt(K(UserData::ReceiveAward), 7), 0);
+    EXPECT_EQ(save.GetInt(K(keys::UnlockResearch.info.name)), 1);  // its tutorial is done
+    EXPECT_EQ(save.GetInt(K(keys::LottoBegin.info.name), 7), 0);
+    EXPECT_EQ(save.GetInt(K(keys::OfficeBegin.info.name), 7), 0);
+    EXPECT_EQ(save.GetInt(K(keys::ReceiveAward.info.name), 7), 0);
 }
 
 TEST(GameEntryStartup, CreatesTheServicesInOrderAndRatesTheDevice) {
@@ -70,7 +70,7 @@ TEST(GameBoot, ProgressSurvivesARestartOnceTheFirstTutorialIsDone) {
     {
         sw::World world;
         BootGame(world, saveDir);
-        GameDataManager::Instance().SetInt(K(UserData::FinishGuidance), 1);
+        GameDataManager::Instance().SetInt(K(keys::FinishGuidance.info.name), 1);
         DataManager::Instance().AddMoney(300);
         world.Frame();  // the frame's changes go to the writer
     }                   // the world's end writes what is left

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameEntry.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "progression/MapData.h"
 #include "progression/ResearchItemRecord.h"
 #include "progression/ResearchManager.h"
