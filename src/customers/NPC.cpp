@@ -596,8 +596,8 @@ void NPC::SetExitQueuePos() {
 void NPC::ReachDoor() {
     SetStage(VisitStage::Leaving);
     WalkTo(
-        PointManager::Instance().FindNode("顾客路径_0"),
-        [] { Save::Set(keys::ReachDoor, true); }, kPassDistance);
+        PointManager::Instance().FindNode("顾客路径_0"), [] { Save::Set(keys::ReachDoor, true); },
+        kPassDistance);
 }
 
 void NPC::ExitQueue() {

@@ -35,10 +35,6 @@ public:
         return store_->KindOf(k);
     }
     std::vector<std::string> Keys() const override { return store_->Keys(); }
-    std::optional<StoredKind> KindOf(const std::string& k) const override {
-        return store_->KindOf(k);
-    }
-    std::vector<std::string> Keys() const override { return store_->Keys(); }
     void DeleteKey(const std::string& k) override { store_->DeleteKey(k); }
     void DeleteAll() override { store_->DeleteAll(); }
 

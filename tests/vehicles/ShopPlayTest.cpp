@@ -47,8 +47,9 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
         Save::Name(keys::MakeScratchcardCount.info, "Pipeline_1", "Scratchcard_1");
     game.WriteSave([&](GameDataManager& save) {
         for (std::string_view flag :
-             {keys::FinishGuidance.info.name, keys::FirstCreate.info.name, keys::ResearchGuidance.info.name,
-              keys::LottoGuidance.info.name, keys::OfficeGuidance.info.name})
+             {keys::FinishGuidance.info.name, keys::FirstCreate.info.name,
+              keys::ResearchGuidance.info.name, keys::LottoGuidance.info.name,
+              keys::OfficeGuidance.info.name})
             save.SetBool(std::string(flag), true);
         save.SetInt(stockKey, 100);
     });
