@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 
 namespace Mirvane {
 
@@ -15,21 +15,21 @@ void AudioManager::SetBackend(std::unique_ptr<sw::AudioBackend> backend) {
 }
 
 float AudioManager::BGMVolume() const {
-    return GameDataManager::Instance().GetFloat(kMusicVolumeKey, 1.0f);
+    return Save::Get(keys::MusicVolume);
 }
 float AudioManager::SoundVolume() const {
-    return GameDataManager::Instance().GetFloat(kSoundVolumeKey, 1.0f);
+    return Save::Get(keys::SoundVolume);
 }
 
 void AudioManager::SetBGMVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    GameDataManager::Instance().SetFloat(kMusicVolumeKey, volume);
+    Save::Set(keys::MusicVolume, volume);
     backend_->SetMusicVolume(volume);
 }
 
 void AudioManager::SetSoundVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    GameDataManager::Instance().SetFloat(kSoundVolumeKey, volume);
+    Save::Set(keys::SoundVolume, volume);
     backend_->SetSoundVolume(volume);
 }
 

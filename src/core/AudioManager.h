@@ -12,9 +12,6 @@ namespace Mirvane {
 
 class AudioManager : public sw::Singleton<AudioManager> {
 public:
-    static constexpr const char* kMusicVolumeKey = "AudioMusicVolume";
-    static constexpr const char* kSoundVolumeKey = "AudioSoundVolume";
-
     AudioManager();
     void SetBackend(std::unique_ptr<sw::AudioBackend> backend);
     sw::AudioBackend& backend() { return *backend_; }

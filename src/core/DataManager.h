@@ -121,9 +121,6 @@ public:
     bool loaded() const { return loaded_; }
 
     // Wallet -----------------------------------------------------------------------------
-    static constexpr double kDefaultMoney = 200;
-    static constexpr double kDefaultDiamond = 3;
-
     double Money() const;
     void SetMoney(double value);
     double Diamond() const;

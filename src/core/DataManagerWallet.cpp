@@ -1,42 +1,34 @@
-#include <limits>
-
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 
 namespace Mirvane {
 namespace {
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 void RefreshUI() {
     EventManager::Instance().Send(EventID::RefreshDataUI);
 }
-const std::string kMoney(UserData::Money), kDiamond(UserData::Diamond),
-    kPrestige(UserData::Prestige), kMoneyLimit(UserData::MoneyLimit);
 }  // namespace
 
 double DataManager::Money() const {
-    return Save().GetDouble(kMoney, kDefaultMoney);
+    return Save::Get(keys::Money);
 }
 void DataManager::SetMoney(double value) {
-    Save().SetDouble(kMoney, value);
+    Save::Set(keys::Money, value);
 }
 double DataManager::Diamond() const {
-    return Save().GetDouble(kDiamond, kDefaultDiamond);
+    return Save::Get(keys::Diamond);
 }
 void DataManager::SetDiamond(double value) {
-    Save().SetDouble(kDiamond, value);
+    Save::Set(keys::Diamond, value);
 }
 double DataManager::Prestige() const {
-    return Save().GetDouble(kPrestige, 0);
+    return Save::Get(keys::Prestige);
 }
 void DataManager::SetPrestige(double value) {
-    Save().SetDouble(kPrestige, value);
+    Save::Set(keys::Prestige, value);
 }
 double DataManager::MoneyLimit() const {
-    return Save().GetDouble(kMoneyLimit, std::numeric_limits<double>::max());
+    return Save::Get(keys::MoneyLimit);
 }
 
 void DataManager::AddMoney(double value, bool needRefreshUI, bool /*canBreak: no effect*/) {

@@ -1,6 +1,7 @@
 #include "core/GameDataManager.h"
 
 #include "core/DoubleText.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 
 namespace Mirvane {
@@ -35,11 +36,14 @@ void GameDataManager::DeleteKey(const std::string& key) {
     backend_->DeleteKey(key);
 }
 
+// Through the declaration of the flag, so a tree can only touch a declared bool key.
 void SetTrueFlag(const std::string& key) {
-    GameDataManager::Instance().SetBool(key, true);
+    if (Save::FindFlag(key))
+        GameDataManager::Instance().SetBool(key, true);
 }
 bool IsFlagTrue(const std::string& key) {
-    return GameDataManager::Instance().GetBool(key, false);
+    const keys::KeyInfo* flag = Save::FindFlag(key);
+    return flag && Save::detail::ReadBool(*flag, key, flag->defaultValue != 0);
 }
 
 }  // namespace Mirvane

@@ -2,8 +2,8 @@
 
 #include "core/AtlasManager.h"
 #include "core/FlagNodes.h"
+#include "core/Save.h"
 #include "core/UiBindings.h"
-#include "core/UserData.h"
 #include "platform/base/Log.h"
 
 namespace Mirvane {
@@ -16,8 +16,18 @@ void RunHook(const std::function<void()>& hook, const char* what) {
         sw::log::Warning(std::string("启动步骤尚未接入:") + what);
 }
 
-std::string K(std::string_view key) {
-    return std::string(key);
+// A player who left before finishing the first tutorial starts from scratch. What goes is
+// logged: a save that lost its FinishGuidance flag (or holds a bad one) goes the same way.
+void WipeUnfinishedTutorial(GameDataManager& save) {
+    std::vector<std::string> names = Save::StoredKeys();
+    if (!names.empty()) {
+        std::string list;
+        for (const std::string& name : names)
+            list += (list.empty() ? "" : ", ") + name;
+        sw::log::Warning("第一段引导未完成(FinishGuidance不为1), 清除存档的全部" +
+                         std::to_string(names.size()) + "个键: " + list);
+    }
+    save.DeleteAll();
 }
 
 }  // namespace
@@ -65,18 +75,15 @@ void GameEntry::Awake() {
 }
 
 void GameEntry::GameStart() {
-    GameDataManager& save = GameData();
-    if (!save.GetBool(K(UserData::FinishGuidance), false)) {
-        // A player who left before finishing the first tutorial starts from scratch.
-        save.DeleteAll();
-    }
-    if (!save.GetBool(K(UserData::ResearchGuidance), false))
-        save.SetInt(K(UserData::UnlockResearch), 0);
-    if (!save.GetBool(K(UserData::LottoGuidance), false))
-        save.SetInt(K(UserData::LottoBegin), 0);
-    if (!save.GetBool(K(UserData::OfficeGuidance), false)) {
-        save.SetInt(K(UserData::OfficeBegin), 0);
-        save.SetInt(K(UserData::ReceiveAward), 0);
+    if (!Save::Get(keys::FinishGuidance))
+        WipeUnfinishedTutorial(GameData());
+    if (!Save::Get(keys::ResearchGuidance))
+        Save::Set(keys::UnlockResearch, false);
+    if (!Save::Get(keys::LottoGuidance))
+        Save::Set(keys::LottoBegin, false);
+    if (!Save::Get(keys::OfficeGuidance)) {
+        Save::Set(keys::OfficeBegin, false);
+        Save::Set(keys::ReceiveAward, false);
     }
 }
 

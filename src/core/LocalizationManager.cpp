@@ -1,8 +1,7 @@
 #include "core/LocalizationManager.h"
 
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 
@@ -59,7 +58,7 @@ void LocalizationManager::Init() {
 }
 
 SystemLanguage LocalizationManager::StoredLanguage() {
-    std::string text = GameDataManager::Instance().GetString(std::string(UserData::Language), "");
+    std::string text = Save::Get(keys::Language);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
         if (auto language =
                 TryParseEnum<SystemLanguage>(std::string_view(text).substr(1, text.size() - 2)))
@@ -89,8 +88,7 @@ std::string LocalizationManager::GetValue(std::string_view key, SystemLanguage l
 
 void LocalizationManager::ChangeLanguage(SystemLanguage language) {
     curLanguage = language;
-    GameDataManager::Instance().SetString(std::string(UserData::Language),
-                                          LanguageToJson(language));
+    Save::Set(keys::Language, LanguageToJson(language));
     EventManager::Instance().Send(EventID::LanguageChanged);
 }
 

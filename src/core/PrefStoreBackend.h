@@ -25,6 +25,21 @@ public:
         store_->SetString(key, v);
     }
     bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
+    std::optional<StoredKind> KindOf(const std::string& key) const override {
+        auto kind = store_->KindOf(key);
+        if (!kind)
+            return std::nullopt;
+        switch (*kind) {
+            case sw::PrefKind::Int:
+                return StoredKind::Int;
+            case sw::PrefKind::Float:
+                return StoredKind::Float;
+            case sw::PrefKind::String:
+                return StoredKind::String;
+        }
+        return std::nullopt;
+    }
+    std::vector<std::string> Keys() const override { return store_->Keys(); }
     void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
     void DeleteAll() override { store_->DeleteAll(); }
 

@@ -2,10 +2,15 @@
 // The key/value store the game's progress lives in: ints, floats and strings. The shipped game
 // uses the SQLite store; tests use the in-memory one.
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Mirvane {
+
+// The store's own kinds of value.
+enum class StoredKind { Int, Float, String };
 
 class SaveBackend {
 public:
@@ -19,6 +24,10 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // The kind a present key holds; nothing when it is absent.
+    virtual std::optional<StoredKind> KindOf(const std::string& key) const = 0;
+    // Every key, sorted.
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 };
@@ -34,6 +43,18 @@ public:
     void SetFloat(const std::string& key, float v) override { values_[key] = v; }
     void SetString(const std::string& key, const std::string& v) override { values_[key] = v; }
     bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+    std::optional<StoredKind> KindOf(const std::string& key) const override {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            return std::nullopt;
+        return static_cast<StoredKind>(it->second.index());
+    }
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values_)
+            keys.push_back(key);
+        return keys;
+    }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
     void DeleteAll() override { values_.clear(); }
     size_t size() const { return values_.size(); }

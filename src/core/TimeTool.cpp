@@ -15,6 +15,12 @@ double LocalSeconds(sw::WallClock::TimePoint instant) {
     return utc + static_cast<double>(local.tm_gmtoff);
 }
 
+double LocalSecondsToOleDate(double localSeconds) {
+    constexpr double kSecondsPerDay = 86400;
+    constexpr double kUnixEpochOleDate = 25569;  // 1970-01-01
+    return localSeconds / kSecondsPerDay + kUnixEpochOleDate;
+}
+
 double NowTime2Double(const sw::Time& time) {
     return LocalSeconds(time.WallNow());
 }

@@ -1,7 +1,6 @@
 #include "core/Util.h"
 
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 
@@ -12,11 +11,11 @@ void Util::Init() {
 }
 
 bool Util::IsEnableVibrate() const {
-    return GameDataManager::Instance().GetBool(std::string(UserData::Vibrate), true);
+    return Save::Get(keys::Vibrate);
 }
 
 void Util::SetEnableVibrate(bool enabled) {
-    GameDataManager::Instance().SetBool(std::string(UserData::Vibrate), enabled);
+    Save::Set(keys::Vibrate, enabled);
 }
 
 void Util::Vibrate(VibrateType type) {

@@ -1,8 +1,7 @@
 // The bases, the timed tasks and the one-step tasks of a customer's visit.
 #include "customers/CustomerTasks.h"
 
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/NPC.h"
 #include "platform/base/Log.h"
 #include "progression/OfficeManager.h"
@@ -86,8 +85,7 @@ Status BuyScratchcard::OnUpdate() {
 }
 
 void ClearingQueue::OnStart() {
-    const bool tutorial =
-        !GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    const bool tutorial = !Save::Get(keys::FinishGuidance);
     awaitTime = tutorial ? kTutorialSeconds : OfficeManager::CashierTime();
     NpcTimedAction::OnStart();
     if (npc)

@@ -5,9 +5,8 @@
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
-#include "core/GameDataManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/CarPark.h"
 #include "customers/HeadTips.h"
 #include "customers/LottoEntry.h"
@@ -40,12 +39,8 @@ constexpr float kPhotoInterval = 0.4f;
 constexpr int kFirstWanderPoint = 2;
 constexpr int kLastWanderPoint = 37;
 
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
-
 bool TutorialFinished() {
-    return Save().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 CounterID CounterOf(int countIndex) {
@@ -265,7 +260,7 @@ void NPC::AcceptWin() {
         _tips->ShowPrestige(1, {});
     else
         DataManager::Instance().AddPrestige(1);
-    Save().SetBool(std::string(UserData::ReceiveAward), true);
+    Save::Set(keys::ReceiveAward, true);
     AddTaskWinCount(1);
 }
 
@@ -588,7 +583,7 @@ void NPC::Clearing(bool winner) {
         ShowPay(bill);
     }
     if (!TutorialFinished())
-        Save().SetBool(std::string(UserData::Close), true);
+        Save::Set(keys::Close, true);
 }
 
 // Leaving ------------------------------------------------------------------------------------
@@ -601,8 +596,8 @@ void NPC::SetExitQueuePos() {
 void NPC::ReachDoor() {
     SetStage(VisitStage::Leaving);
     WalkTo(
-        PointManager::Instance().FindNode("顾客路径_0"),
-        [] { Save().SetBool(std::string(UserData::ReachDoor), true); }, kPassDistance);
+        PointManager::Instance().FindNode("顾客路径_0"), [] { Save::Set(keys::ReachDoor, true); },
+        kPassDistance);
 }
 
 void NPC::ExitQueue() {

@@ -5,10 +5,9 @@
 
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/IncomeBoost.h"
 #include "customers/NPC.h"
 #include "platform/base/Log.h"
@@ -34,7 +33,7 @@ constexpr int kResearchPerCounter = 8;
 constexpr double kTallySeconds = 600;
 
 bool TutorialFinished() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 }  // namespace

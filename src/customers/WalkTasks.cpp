@@ -1,6 +1,5 @@
 // The tasks that walk a customer somewhere and wait for the arrival.
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/CustomerTasks.h"
 #include "customers/NPC.h"
 #include "production/LineFloorHooks.h"
@@ -52,9 +51,8 @@ Status ReachDoor::OnUpdate() {
         return Status::Failure;
     if (!npc->IsReach)
         return Status::Running;
-    GameDataManager& save = GameDataManager::Instance();
-    if (isAward && !save.GetBool(std::string(UserData::OfficeGuidance), false)) {
-        save.SetBool(std::string(UserData::OfficeBegin), true);
+    if (isAward && !Save::Get(keys::OfficeGuidance)) {
+        Save::Set(keys::OfficeBegin, true);
         PointGuideAt(&npc->gameObject());
     }
     return Status::Success;

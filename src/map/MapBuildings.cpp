@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
+#include "map/MapPanels.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -17,14 +17,9 @@
 #include "shop/CounterManager.h"
 #include "shop/FoodStore.h"
 #include "world/MapManager.h"
-#include "map/MapPanels.h"
 
 namespace Mirvane {
 namespace {
-
-bool Flag(std::string_view key) {
-    return GameDataManager::Instance().GetBool(std::string(key));
-}
 
 void Show(sw::GameObject* object, bool show) {
     if (object)
@@ -98,7 +93,7 @@ void MapBuildings::FoodInit() {
 }
 
 void MapBuildings::LottoInit() {
-    bool begun = Flag(UserData::LottoBegin);
+    bool begun = Save::Get(keys::LottoBegin);
     Show(map_->lottoUnlock, !begun);
     Show(map_->lotto, begun);
 }
@@ -118,11 +113,11 @@ void MapBuildings::RefreshPark() {
 
 void MapBuildings::CashierInit() {
     // During the first tutorial only the first desk works, whatever the office says.
-    int working = Flag(UserData::FinishGuidance) ? OfficeManager::CashierCount() : 1;
+    int working = Save::Get(keys::FinishGuidance) ? OfficeManager::CashierCount() : 1;
     for (size_t i = 0; i < map_->cashier.size(); ++i) {
         bool shown = static_cast<int>(i) < working;
         Show(map_->cashier[i], shown);
-        if (shown && Flag(UserData::FinishGuidance))
+        if (shown && Save::Get(keys::FinishGuidance))
             map_->PlayParticle("Guitai_" + std::to_string(i + 1));
     }
 }

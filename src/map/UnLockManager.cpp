@@ -1,9 +1,8 @@
 #include "map/UnLockManager.h"
 
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "map/MapBuildings.h"
 #include "map/MapPanels.h"
 #include "map/UnlockWorldUI.h"
@@ -18,10 +17,6 @@
 
 namespace Mirvane {
 namespace {
-
-bool Flag(std::string_view key) {
-    return GameDataManager::Instance().GetBool(std::string(key));
-}
 
 int Number(const LayerBase& layer) {
     return static_cast<int>(layer.numberID);
@@ -89,7 +84,7 @@ void UnLockManager::RefreshUnlockWorldUI(LayerBase& layer) {
     bool counter = layer.layerID == LayerID::架子区;
     if (!counter && layer.layerID != LayerID::流水线区)
         return;
-    if (!Flag(UserData::FinishGuidance) && layer.numberID != NumberID::One)
+    if (!Save::Get(keys::FinishGuidance) && layer.numberID != NumberID::One)
         return;
     std::optional<UnlockData> offer;
     if (counter) {
@@ -105,8 +100,8 @@ void UnLockManager::RefreshUnlockWorldUI(LayerBase& layer) {
     }
     if (layer.transform().childCount() > 0)
         return;  // already carries its button (or something of its own)
-    auto* button =
-        PoolManager::Instance().CreateObj<UnlockWorldUI>(UnlockWorldUI::kPoolName, top, &layer.transform());
+    auto* button = PoolManager::Instance().CreateObj<UnlockWorldUI>(UnlockWorldUI::kPoolName, top,
+                                                                    &layer.transform());
     if (button)
         button->Init(std::move(*offer));
 }
@@ -154,7 +149,7 @@ void UnLockManager::ClickPos(LayerBase& layer) {
             OpenFoodPanel();
             break;
         case LayerID::乐透台:
-            if (Flag(UserData::LottoGuidance))
+            if (Save::Get(keys::LottoGuidance))
                 OpenPowerBallPanel();
             break;
         case LayerID::办公室:
@@ -168,7 +163,9 @@ void UnLockManager::ClickPos(LayerBase& layer) {
 namespace {
 
 struct JoinLauncher {
-    JoinLauncher() { LauncherHooks::Get().createUnLock = [] { UnLockManager::Instance(); }; }
+    JoinLauncher() {
+        LauncherHooks::Get().createUnLock = [] { UnLockManager::Instance(); };
+    }
 };
 const JoinLauncher joinLauncher;
 

@@ -4,8 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchValues.h"
@@ -26,11 +25,11 @@ PipelineID EquipmentRecord::Pipeline() const {
 }
 
 int EquipmentRecord::GetLevel() const {
-    return GameDataManager::Instance().GetInt(UserData::Key(UserData::Equipment, data_->ID), 1);
+    return Save::Get(keys::Equipment, data_->ID, Save::Within{1, double(data_->MaxLevel)});
 }
 
 void EquipmentRecord::SetLevel(int level) {
-    GameDataManager::Instance().SetInt(UserData::Key(UserData::Equipment, data_->ID), level);
+    Save::Set(keys::Equipment, data_->ID, level);
 }
 
 int EquipmentRecord::GetUpgradePrice() const {

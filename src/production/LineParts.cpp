@@ -3,12 +3,11 @@
 #include "core/Colors.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
+#include "platform/render/MaterialLibrary.h"
 #include "production/LineFloorHooks.h"
 #include "production/PipelineManager_A.h"
-#include "platform/render/MaterialLibrary.h"
 #include "production/ProductionIds.h"
 #include "world/MapEffects.h"
 
@@ -16,14 +15,8 @@ using namespace Mirvane;
 
 namespace {
 
-bool GetFlag(std::string_view key) {
-    return GameDataManager::Instance().GetBool(std::string(key));
-}
-void SetFlag(std::string_view key) {
-    GameDataManager::Instance().SetBool(std::string(key), true);
-}
 bool GuideOver() {
-    return GetFlag(UserData::FinishGuidance);
+    return Save::Get(keys::FinishGuidance);
 }
 std::string LineNumber(PipelineID p) {
     return std::to_string(PipelineManager_A::GetIndex(p) + 1);
@@ -193,16 +186,16 @@ void Paper::OnGuide() {
     if (machine)
         machine->PutPaper(index);
     if (!GuideOver())
-        SetFlag(UserData::CanUnlockPipeline);
+        Save::Set(keys::CanUnlockPipeline, true);
 }
 
 void Paper::OnFinish() {
     if (GuideOver()) {
         if (PaperMachine* machine = PipelineManager_A::Instance().Machine(machineIndex))
             machine->PlayPart(index);
-    } else if (!GetFlag(FirstMakeS)) {
+    } else if (!Save::Get(keys::FirstMakeS)) {
         // The tutorial's first job starts as soon as its first roll is on the machine.
-        SetFlag(FirstMakeS);
+        Save::Set(keys::FirstMakeS, true);
         EventManager::Instance().Send(
             EventID::MakeScratchcard,
             {MakeID::Begin, PipelineID::Pipeline_1, ScratchcardID::Scratchcard_1});
@@ -371,11 +364,11 @@ void ScratchcardMake::OnClipEvent(const sw::AnimationEvent& e) {
     } else if (name == "Finish") {
         floor.ShowCardPlace(p_ID);
         floor.RemoveCard(*this);
-        if (!GuideOver() && !GetFlag(UserData::CardFinish)) {
+        if (!GuideOver() && !Save::Get(keys::CardFinish)) {
             auto& hooks = LineFloorHooks::Instance();
             if (hooks.pointGuideAtNpc)
                 hooks.pointGuideAtNpc();
-            SetFlag(UserData::CardFinish);
+            Save::Set(keys::CardFinish, true);
         }
         RecycleSelf();
     }

@@ -1,9 +1,8 @@
 // The floor's timed work: a running line's card stream, and the rolls' trips.
 #include <string>
 
-#include "core/GameDataManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/scene/World.h"
 #include "production/LineFloorHooks.h"
 #include "production/PipelineManager.h"
@@ -15,7 +14,7 @@ using namespace Mirvane;
 namespace {
 
 bool GuideOver() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance));
+    return Save::Get(keys::FinishGuidance);
 }
 std::string RollTemplate(int machineIndex) {
     return machineIndex != 0 ? "PaperLeft" : "PaperRight";
@@ -106,7 +105,7 @@ void PipelineManager_A::PaperTransport(int machineIndex, std::function<void()> d
     if (!GuideOver()) {
         if (Paper* first = papers[0].Get())
             PointGuideAt(first->papar);
-        GameDataManager::Instance().SetBool(std::string(UserData::Paper), true);
+        Save::Set(keys::Paper, true);
     }
 }
 
@@ -135,7 +134,7 @@ void PipelineManager_A::ScratchcardMake(PipelineID p, ScratchcardID s, bool firs
     map[p].push_back(card);
     if (first && !GuideOver()) {
         PointGuideAt(card->root ? &card->root->gameObject() : nullptr);
-        GameDataManager::Instance().SetBool(std::string(UserData::Card), true);
+        Save::Set(keys::Card, true);
     }
 }
 

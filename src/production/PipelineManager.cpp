@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/Save.h"
 #include "core/TipsManager.h"
-#include "core/UserData.h"
 #include "platform/base/Log.h"
 #include "production/CartSpawner.h"
 #include "production/LineAnimation.h"
@@ -29,7 +28,7 @@ const PipelineData* Line(PipelineID p) {
 const std::vector<ScratchcardID> kNoOrders;
 
 bool TutorialFinished() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 }  // namespace
@@ -338,7 +337,9 @@ namespace {
 struct JoinLauncher {
     JoinLauncher() {
         LauncherHooks::Get().createPipelineManager = [] { PipelineManager::Instance(); };
-        PlayStartHooks::Get().productionCatchUp = [] { PipelineManager::Instance().UpdateMakeState(); };
+        PlayStartHooks::Get().productionCatchUp = [] {
+            PipelineManager::Instance().UpdateMakeState();
+        };
     }
 };
 const JoinLauncher joinLauncher;

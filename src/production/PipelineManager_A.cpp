@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
 #include "platform/base/Log.h"
 #include "platform/prefab/Prefabs.h"
 #include "platform/scene/World.h"

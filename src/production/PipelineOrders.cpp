@@ -5,8 +5,8 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "core/TimeTool.h"
-#include "core/UserData.h"
 #include "platform/scene/World.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineRecord.h"
@@ -15,10 +15,6 @@
 namespace Mirvane {
 namespace {
 
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
-
 template <class List>
 bool Contains(const List& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -26,12 +22,9 @@ bool Contains(const List& list, const std::string& item) {
 
 // The free first order after the tutorial: used up by the order that takes it.
 bool TakeFreeFirstOrder() {
-    GameDataManager& save = Save();
-    const std::string firstCreate(UserData::FirstCreate);
-    if (!save.GetBool(std::string(UserData::FinishGuidance), false) ||
-        save.GetBool(firstCreate, false))
+    if (!Save::Get(keys::FinishGuidance) || Save::Get(keys::FirstCreate))
         return false;
-    save.SetBool(firstCreate, true);
+    Save::Set(keys::FirstCreate, true);
     return true;
 }
 
@@ -43,14 +36,14 @@ void PipelineRecord::BeginMakeScratchcard(ScratchcardID s, int count) {
     if (count == 0 && card)
         n = static_cast<int>(PipelineManager::DefaultMakeCount(
             TryParseEnum<CounterID>(card->CounterID).value_or(CounterID::None)));
-    Save().SetInt(Key(UserData::RemainScratchcardCount, s), n);
+    Save::Set(keys::RemainScratchcardCount, data_->ID, EnumName(s), n);
 
     // A resumed or queued order was paid when it was first placed.
     bool free = IsMakeScratchcard(s) || TakeFreeFirstOrder();
 
-    Save().SetBool(Key(UserData::IsMakeScratchcarding, s), true);
-    Save().SetDouble(Key(UserData::MakeScratchcardTime, s),
-                     TimeTool::NowTime2Double(sw::World::Current().time()));
+    Save::Set(keys::IsMakeScratchcarding, data_->ID, EnumName(s), true);
+    Save::Set(keys::MakeScratchcardTime, data_->ID, EnumName(s),
+              TimeTool::NowTime2Double(sw::World::Current().time()));
 
     CardMake orders = CardMakeing();
     std::string name(EnumName(s));
@@ -68,19 +61,19 @@ void PipelineRecord::BeginMakeScratchcard(ScratchcardID s, int count) {
 }
 
 bool PipelineRecord::IsMakeScratchcard(ScratchcardID s) const {
-    return Save().GetBool(Key(UserData::IsMakeScratchcarding, s), false);
+    return Save::Get(keys::IsMakeScratchcarding, data_->ID, EnumName(s));
 }
 
 int PipelineRecord::RemainMakeCount(ScratchcardID s) const {
-    return Save().GetInt(Key(UserData::RemainScratchcardCount, s), 0);
+    return Save::Get(keys::RemainScratchcardCount, data_->ID, EnumName(s));
 }
 
 int PipelineRecord::AddScratchcard(int makeCount, ScratchcardID s) {
     int remaining = RemainMakeCount(s);
     int made = std::clamp(makeCount, 0, std::max(remaining, 0));
     remaining -= made;
-    Save().SetInt(Key(UserData::RemainScratchcardCount, s), remaining);
-    Save().SetInt(Key(UserData::MakeScratchcardCount, s), ScratchcardCount(s) + made);
+    Save::Set(keys::RemainScratchcardCount, data_->ID, EnumName(s), remaining);
+    Save::Set(keys::MakeScratchcardCount, data_->ID, EnumName(s), ScratchcardCount(s) + made);
     EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Making, id_, s});
     return remaining;
 }
@@ -96,12 +89,12 @@ void PipelineRecord::FinishScratchcard(ScratchcardID s) {
         batches.needPut.push_back(batch);
         SetNeedPut(batches);
     }
-    Save().SetBool(Key(UserData::IsMakeScratchcarding, s), false);
-    Save().SetInt(Key(UserData::RemainScratchcardCount, s), 0);
+    Save::Set(keys::IsMakeScratchcarding, data_->ID, EnumName(s), false);
+    Save::Set(keys::RemainScratchcardCount, data_->ID, EnumName(s), 0);
 }
 
 double PipelineRecord::GetBeginMakeTime(ScratchcardID s) const {
-    return Save().GetDouble(Key(UserData::MakeScratchcardTime, s), 0);
+    return Save::Get(keys::MakeScratchcardTime, data_->ID, EnumName(s));
 }
 
 }  // namespace Mirvane

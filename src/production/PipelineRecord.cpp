@@ -3,9 +3,8 @@
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "core/TipsManager.h"
-#include "core/UserData.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchValues.h"
 #include "world/MapEffects.h"
@@ -14,10 +13,6 @@ namespace Mirvane {
 namespace {
 
 constexpr int kQueueSlotResearches = 4;
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 }  // namespace
 
@@ -30,18 +25,10 @@ const PipelineData* PipelineRecord::Find(PipelineID id) {
     return DataManager::Instance().GetPipelineData(id);
 }
 
-std::string PipelineRecord::Key(std::string_view prefix, ScratchcardID s) const {
-    return UserData::Key(prefix, data_->ID, EnumName(s));
-}
-
-std::string PipelineRecord::Key(std::string_view prefix) const {
-    return UserData::Key(prefix, data_->ID);
-}
-
 // Unlocking and level -----------------------------------------------------------------------
 
 int PipelineRecord::GetPipelineLevel() {
-    return Save().GetInt(std::string(UserData::PipelineUnlockLevel), 1);
+    return Save::Get(keys::PipelineUnlockLevel);
 }
 
 bool PipelineRecord::IsUnLock() const {
@@ -49,15 +36,15 @@ bool PipelineRecord::IsUnLock() const {
 }
 
 bool PipelineRecord::CanUnlock() const {
-    return GetPipelineLevel() + 1 == number_;
+    return GetPipelineLevel() == number_ - 1;
 }
 
 bool PipelineRecord::RecordJustUnlock() const {
-    return Save().GetBool(Key(UserData::GetPipelineJustUnlock), false);
+    return Save::Get(keys::GetPipelineJustUnlock, data_->ID);
 }
 
 void PipelineRecord::SetRecordJustUnlock(bool shown) {
-    Save().SetBool(Key(UserData::GetPipelineJustUnlock), shown);
+    Save::Set(keys::GetPipelineJustUnlock, data_->ID, shown);
 }
 
 bool PipelineRecord::IsJustUnlock() {
@@ -84,7 +71,7 @@ void PipelineRecord::UnLock() {
     }
     AudioManager::Instance().PlaySound("YX_Unlock");
     int level = GetPipelineLevel() + 1;
-    Save().SetInt(std::string(UserData::PipelineUnlockLevel), level);
+    Save::Set(keys::PipelineUnlockLevel, level);
     DataManager::Instance().UseMoney(data_->UnlockPrice);
     PlayMapParticle(data_->ID + "_Unlock");
     EventManager& events = EventManager::Instance();
@@ -95,19 +82,19 @@ void PipelineRecord::UnLock() {
 // The persisted lists -------------------------------------------------------------------------
 
 CardMake PipelineRecord::CardMakeing() const {
-    return LoadCardMake(Key(UserData::GetCardMake));
+    return LoadCardMake(data_->ID);
 }
 
 void PipelineRecord::SetCardMakeing(const CardMake& list) {
-    SaveCardMake(Key(UserData::GetCardMake), list);
+    SaveCardMake(data_->ID, list);
 }
 
 NeedPut PipelineRecord::GetNeedPut() const {
-    return LoadNeedPut(Key(UserData::GetNeedPut));
+    return LoadNeedPut(data_->ID);
 }
 
 void PipelineRecord::SetNeedPut(const NeedPut& list) {
-    SaveNeedPut(Key(UserData::GetNeedPut), list);
+    SaveNeedPut(data_->ID, list);
 }
 
 std::vector<OffLineCardData> PipelineRecord::GetOffLineCards() const {

@@ -78,9 +78,6 @@ public:
     bool IsWinner(ScratchcardID s, int count);
 
 private:
-    std::string Key(std::string_view prefix, ScratchcardID s) const;
-    std::string Key(std::string_view prefix) const;
-
     const PipelineData* data_;
     PipelineID id_;
     int number_;

@@ -4,8 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Random.h"
 #include "production/PipelineRecord.h"
 #include "production/ProductionIds.h"
@@ -13,10 +12,6 @@
 
 namespace Mirvane {
 namespace {
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 float OddsOf(ScratchcardID s) {
     const ScratchcardData* card = DataManager::Instance().GetScratchcardData(s);
@@ -35,18 +30,18 @@ int WinnerCycle(float odds) {
 // Stock and shelf ----------------------------------------------------------------------------
 
 int PipelineRecord::ScratchcardCount(ScratchcardID s) const {
-    return Save().GetInt(Key(UserData::MakeScratchcardCount, s), 0);
+    return Save::Get(keys::MakeScratchcardCount, data_->ID, EnumName(s));
 }
 
 bool PipelineRecord::IsPut(ScratchcardID s) const {
-    return Save().GetBool(Key(UserData::GetPut, s), false);
+    return Save::Get(keys::GetPut, data_->ID, EnumName(s));
 }
 
 void PipelineRecord::Put(ScratchcardID s, PipelineID pipelineID) {
     NeedPut batches = GetNeedPut();
     std::erase(batches.needPut, GetKey(id_, s));
     SetNeedPut(batches);
-    Save().SetBool(Key(UserData::GetPut, s), true);
+    Save::Set(keys::GetPut, data_->ID, EnumName(s), true);
     EventManager::Instance().Send(EventID::MakeScratchcard,
                                   {MakeID::Put, P_ID2C_ID(pipelineID), s});
 }
@@ -60,20 +55,20 @@ int PipelineRecord::SellScratchcard(int count, ScratchcardID s) {
         return 0;
     int stock = ScratchcardCount(s);
     int sold = std::clamp(count, 0, std::max(stock, 0));
-    Save().SetInt(Key(UserData::MakeScratchcardCount, s), stock - sold);
+    Save::Set(keys::MakeScratchcardCount, data_->ID, EnumName(s), stock - sold);
     EventManager& events = EventManager::Instance();
     events.Send(EventID::MakeScratchcard, {MakeID::Sell, id_, s});
     if (IsWinner(s, sold))
         events.Send(EventID::MakeScratchcard, {MakeID::Winer});
     if (sold == 0 || sold == stock) {
         SoldOut(s);
-        Save().SetBool(std::string(UserData::CardSellOut), true);
+        Save::Set(keys::CardSellOut, true);
     }
     return sold;
 }
 
 void PipelineRecord::SoldOut(ScratchcardID s) {
-    Save().SetBool(Key(UserData::GetPut, s), false);
+    Save::Set(keys::GetPut, data_->ID, EnumName(s), false);
 }
 
 int PipelineRecord::GetRate(ScratchcardID s) const {
@@ -89,24 +84,24 @@ int PipelineRecord::GetRate(ScratchcardID s) const {
 // Winners --------------------------------------------------------------------------------------
 
 int PipelineRecord::GetWinnerCount(ScratchcardID s) const {
-    return Save().GetInt(Key(UserData::GetWinner, s), WinnerCycle(OddsOf(s)));
+    return Save::GetOr(keys::GetWinner, data_->ID, EnumName(s), WinnerCycle(OddsOf(s)));
 }
 
 void PipelineRecord::SellWinnerCount(ScratchcardID s, int count) {
-    Save().SetInt(Key(UserData::GetWinner, s), GetWinnerCount(s) - count);
+    Save::Set(keys::GetWinner, data_->ID, EnumName(s), GetWinnerCount(s) - count);
 }
 
 void PipelineRecord::ResetWinnerCount(ScratchcardID s) {
-    Save().SetInt(Key(UserData::GetWinner, s), WinnerCycle(OddsOf(s)));
-    Save().SetBool(Key(UserData::HasWinerScratchcard, s), false);
+    Save::Set(keys::GetWinner, data_->ID, EnumName(s), WinnerCycle(OddsOf(s)));
+    Save::Set(keys::HasWinerScratchcard, data_->ID, EnumName(s), false);
 }
 
 bool PipelineRecord::IsHasWinerScratchcard(ScratchcardID s) const {
-    return Save().GetBool(Key(UserData::HasWinerScratchcard, s), false);
+    return Save::Get(keys::HasWinerScratchcard, data_->ID, EnumName(s));
 }
 
 void PipelineRecord::WinerScratchcard(ScratchcardID s) {
-    Save().SetBool(Key(UserData::HasWinerScratchcard, s), true);
+    Save::Set(keys::HasWinerScratchcard, data_->ID, EnumName(s), true);
 }
 
 bool PipelineRecord::IsWinner(ScratchcardID s, int count) {

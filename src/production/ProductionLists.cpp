@@ -1,20 +1,21 @@
 #include "production/ProductionLists.h"
 
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 
 namespace Mirvane {
 namespace {
 
-template <class List>
-List Load(const std::string& key) {
+template <class List, keys::Ids N>
+List Load(const keys::Key<keys::Kind::Record, N>& key, std::string_view lineId) {
     List list;
-    std::string text = GameDataManager::Instance().GetString(key, "");
+    std::string text = Save::Get(key, lineId);
     if (text.empty())
         return list;
-    if (sw::json::Result r = sw::json::Read(text, key, list); !r) {
-        sw::log::Warning("存档数据" + key + "无法读取:" + r.error);
+    std::string name = Save::Name(key.info, lineId);
+    if (sw::json::Result r = sw::json::Read(text, name, list); !r) {
+        sw::log::Warning("存档数据" + name + "无法读取:" + r.error);
         return List{};
     }
     return list;
@@ -22,20 +23,20 @@ List Load(const std::string& key) {
 
 }  // namespace
 
-CardMake LoadCardMake(const std::string& key) {
-    return Load<CardMake>(key);
+CardMake LoadCardMake(std::string_view lineId) {
+    return Load<CardMake>(keys::GetCardMake, lineId);
 }
 
-NeedPut LoadNeedPut(const std::string& key) {
-    return Load<NeedPut>(key);
+NeedPut LoadNeedPut(std::string_view lineId) {
+    return Load<NeedPut>(keys::GetNeedPut, lineId);
 }
 
-void SaveCardMake(const std::string& key, const CardMake& list) {
-    GameDataManager::Instance().SetString(key, sw::json::Write(list));
+void SaveCardMake(std::string_view lineId, const CardMake& list) {
+    Save::Set(keys::GetCardMake, lineId, sw::json::Write(list));
 }
 
-void SaveNeedPut(const std::string& key, const NeedPut& list) {
-    GameDataManager::Instance().SetString(key, sw::json::Write(list));
+void SaveNeedPut(std::string_view lineId, const NeedPut& list) {
+    Save::Set(keys::GetNeedPut, lineId, sw::json::Write(list));
 }
 
 }  // namespace Mirvane

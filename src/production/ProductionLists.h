@@ -2,6 +2,7 @@
 // The two small lists a line keeps in the save store, as JSON text of their one member, and the
 // begin stamp of an order as the restart catch-up reads it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Ids.h"
@@ -27,10 +28,11 @@ struct OffLineCardData {
     ScratchcardID s_ID = ScratchcardID::None;
 };
 
-// A missing, empty or unreadable stored text reads as an empty list.
-CardMake LoadCardMake(const std::string& key);
-NeedPut LoadNeedPut(const std::string& key);
-void SaveCardMake(const std::string& key, const CardMake& list);
-void SaveNeedPut(const std::string& key, const NeedPut& list);
+// The lists of a line (by its ID, "Pipeline_2"). A missing, empty or unreadable stored text
+// reads as an empty list.
+CardMake LoadCardMake(std::string_view lineId);
+NeedPut LoadNeedPut(std::string_view lineId);
+void SaveCardMake(std::string_view lineId, const CardMake& list);
+void SaveNeedPut(std::string_view lineId, const NeedPut& list);
 
 }  // namespace Mirvane

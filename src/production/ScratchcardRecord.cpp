@@ -3,8 +3,7 @@
 #include "ads/BonusPanels.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
@@ -14,10 +13,6 @@ namespace Mirvane {
 namespace {
 
 constexpr std::string_view kNoResearch = "null";
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 }  // namespace
 
@@ -68,11 +63,11 @@ bool ScratchcardRecord::IsCanUnlockScratchcard() const {
 bool ScratchcardRecord::IsUnLock() const {
     if (id() == ScratchcardID::Scratchcard_1)
         return true;
-    return Save().GetBool(UserData::Key(UserData::Scratchcard, data_->ID), false);
+    return Save::Get(keys::Scratchcard, data_->ID);
 }
 
 void ScratchcardRecord::SetIsUnLock(bool bought) {
-    Save().SetBool(UserData::Key(UserData::Scratchcard, data_->ID), bought);
+    Save::Set(keys::Scratchcard, data_->ID, bought);
 }
 
 void ScratchcardRecord::UnlockScratchcard() {
@@ -94,20 +89,19 @@ UnLockState ScratchcardRecord::CurrentState() const {
 }
 
 int ScratchcardRecord::RecordMakeCount() const {
-    return Save().GetInt(UserData::Key(UserData::GetMakeCount, data_->ID), 0);
+    return Save::Get(keys::GetMakeCount, data_->ID);
 }
 
 void ScratchcardRecord::SetRecordMakeCount(int count) {
-    Save().SetInt(UserData::Key(UserData::GetMakeCount, data_->ID), count);
+    Save::Set(keys::GetMakeCount, data_->ID, count);
 }
 
 bool ScratchcardRecord::IsLack() const {
     // Line N makes what counter N sells.
     PipelineID line = N_ID2P_ID(static_cast<NumberID>(IdNumber(data_->CounterID)));
     std::string_view lineName = EnumName(line);
-    return !Save().GetBool(UserData::Key(UserData::GetPut, lineName, data_->ID), false) ||
-           Save().GetInt(UserData::Key(UserData::MakeScratchcardCount, lineName, data_->ID), 0) ==
-               0;
+    return !Save::Get(keys::GetPut, lineName, data_->ID) ||
+           Save::Get(keys::MakeScratchcardCount, lineName, data_->ID) == 0;
 }
 
 }  // namespace Mirvane

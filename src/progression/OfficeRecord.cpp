@@ -2,21 +2,16 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "progression/GuideState.h"
 #include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {
 
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
-
 // The office tutorial hands out its one upgrade for free.
 bool InOfficeTutorial() {
-    return Save().GetInt(std::string(UserData::OfficeGuidance), 0) != 1 && IsInGuide();
+    return !Save::Get(keys::OfficeGuidance) && IsInGuide();
 }
 
 }  // namespace
@@ -25,16 +20,12 @@ const OfficeData* OfficeRecord::Find(OfficeID id) {
     return DataManager::Instance().GetOfficeData(id);
 }
 
-std::string OfficeRecord::Key() const {
-    return UserData::Key(UserData::GetOfficeLevel, data_->ID);
-}
-
 int OfficeRecord::GetLevel() const {
-    return Save().GetInt(Key(), 0);
+    return Save::Get(keys::GetOfficeLevel, data_->ID, Save::Within{0, double(data_->MaxLevel)});
 }
 
 void OfficeRecord::SetLevel(int level) {
-    Save().SetInt(Key(), level);
+    Save::Set(keys::GetOfficeLevel, data_->ID, level);
 }
 
 bool OfficeRecord::IsMaxLevel() const {

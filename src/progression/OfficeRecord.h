@@ -35,7 +35,6 @@ public:
     void UpgradeLevel();
 
 private:
-    std::string Key() const;
     const OfficeData* data_;
 };
 

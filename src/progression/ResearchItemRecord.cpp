@@ -1,12 +1,13 @@
 #include "progression/ResearchItemRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "core/TimeTool.h"
-#include "core/UserData.h"
 #include "progression/MapData.h"
 #include "progression/ResearchValues.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kResearchItemCondition = 5;
 constexpr double kSecondsPerDay = 86400;
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 }  // namespace
 
@@ -45,29 +42,35 @@ int ResearchItemRecord::Level() const {
 }
 
 void ResearchItemRecord::SetLevel(int level) {
-    Save().SetInt(UserData::Key(UserData::ResearchLv, data_->ID), level);
+    Save::Set(keys::ResearchLv, data_->ID, level);
 }
 
 double ResearchItemRecord::BuildDate() const {
-    return Save().GetDouble(UserData::Key(UserData::BuildDate, data_->ID), OleDateNow());
+    return Save::Get(keys::BuildDate, data_->ID);
 }
 
 void ResearchItemRecord::SetBuildDate(double oleDate) {
-    Save().SetDouble(UserData::Key(UserData::BuildDate, data_->ID), oleDate);
+    Save::Set(keys::BuildDate, data_->ID, oleDate);
 }
 
 bool ResearchItemRecord::InBuilding() const {
-    return Save().GetBool(UserData::Key(UserData::InBuilding, data_->ID), false);
+    return Save::Get(keys::InBuilding, data_->ID);
 }
 
 void ResearchItemRecord::SetInBuilding(bool inBuilding) {
-    Save().SetBool(UserData::Key(UserData::InBuilding, data_->ID), inBuilding);
+    Save::Set(keys::InBuilding, data_->ID, inBuilding);
 }
 
 int ResearchItemRecord::RemainingTime() const {
+    // Never negative (a start in the future counts from now), worked out in double and kept
+    // within an int: a clock decades off must not overflow.
     double start = BuildDate();
     double elapsedSeconds = TimeTool::WallElapsed(OleDateNow(), start) * kSecondsPerDay;
-    return data_->Duration - static_cast<int>(std::trunc(elapsedSeconds));
+    double remaining = data_->Duration - std::trunc(elapsedSeconds);
+    if (std::isnan(remaining))
+        return data_->Duration;
+    return static_cast<int>(std::clamp(remaining, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 void ResearchItemRecord::KeepStartInThePast() {

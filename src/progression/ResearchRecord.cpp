@@ -4,17 +4,16 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 
 namespace Mirvane {
 
 int ResearchRecord::GetLevel() const {
-    return GameDataManager::Instance().GetInt(UserData::Key(UserData::ResearchLevel, data_->ID), 0);
+    return Save::Get(keys::ResearchLevel, data_->ID);
 }
 
 void ResearchRecord::SetLevel(int level) {
-    GameDataManager::Instance().SetInt(UserData::Key(UserData::ResearchLevel, data_->ID), level);
+    Save::Set(keys::ResearchLevel, data_->ID, level);
 }
 
 int ResearchRecord::CurPrice() const {

@@ -1,22 +1,13 @@
 #include "progression/ResearchValues.h"
 
 #include "core/DataManager.h"
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "core/TimeTool.h"
-#include "core/UserData.h"
 #include "platform/scene/World.h"
 
 namespace Mirvane {
-namespace {
-
-constexpr double kSecondsPerDay = 86400;
-// 1970-01-01 as an OLE Automation date.
-constexpr double kUnixEpochOleDate = 25569;
-
-}  // namespace
-
 double LocalSecondsToOleDate(double localSeconds) {
-    return localSeconds / kSecondsPerDay + kUnixEpochOleDate;
+    return TimeTool::LocalSecondsToOleDate(localSeconds);
 }
 
 double OleDateNow() {
@@ -24,7 +15,7 @@ double OleDateNow() {
 }
 
 int ResearchLevel(const ResearchItemData& item) {
-    return GameDataManager::Instance().GetInt(UserData::Key(UserData::ResearchLv, item.ID), 0);
+    return Save::Get(keys::ResearchLv, item.ID);
 }
 
 int ResearchLevel(ResearchItemID id) {

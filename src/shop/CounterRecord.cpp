@@ -3,9 +3,8 @@
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
+#include "core/Save.h"
 #include "core/TipsManager.h"
-#include "core/UserData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "production/PipelineManager.h"
@@ -16,10 +15,6 @@
 
 namespace Mirvane {
 namespace {
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 // The kind a ScratchersTypes entry names; null after the table's warning when it is missing.
 const ScratchcardData* Kind(int type) {
@@ -38,7 +33,7 @@ const CounterData* CounterRecord::Find(CounterID id) {
 }
 
 int CounterRecord::GetCounterLevel() {
-    return Save().GetInt(std::string(UserData::CounterUnlockLevel), 1);
+    return Save::Get(keys::CounterUnlockLevel);
 }
 
 bool CounterRecord::IsUnLock() const {
@@ -46,15 +41,15 @@ bool CounterRecord::IsUnLock() const {
 }
 
 bool CounterRecord::CanUnlock() const {
-    return GetCounterLevel() + 1 == number_;
+    return GetCounterLevel() == number_ - 1;
 }
 
 bool CounterRecord::RecordJustUnlock() const {
-    return Save().GetBool(UserData::Key(UserData::GetCounterJustUnlock, data_->ID), false);
+    return Save::Get(keys::GetCounterJustUnlock, data_->ID);
 }
 
 void CounterRecord::SetRecordJustUnlock(bool shown) {
-    Save().SetBool(UserData::Key(UserData::GetCounterJustUnlock, data_->ID), shown);
+    Save::Set(keys::GetCounterJustUnlock, data_->ID, shown);
 }
 
 bool CounterRecord::IsJustUnlock() {
@@ -114,12 +109,12 @@ void CounterRecord::UnLock() {
     }
     AudioManager::Instance().PlaySound("YX_Unlock");
     int level = GetCounterLevel() + 1;
-    Save().SetInt(std::string(UserData::CounterUnlockLevel), level);
+    Save::Set(keys::CounterUnlockLevel, level);
     PlayMapParticle(data_->ID + "_Unlock");
     DataManager::Instance().UseMoney(data_->UnlockPrice);
     EventManager::Instance().Send(EventID::UnLockDevice, {LayerID::架子区, level});
     if (id_ == CounterID::Counter_2)
-        Save().SetBool(std::string(UserData::LottoBegin), true);
+        Save::Set(keys::LottoBegin, true);
 }
 
 }  // namespace Mirvane

@@ -6,8 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
 #include "world/CameraMoves.h"
@@ -19,10 +18,6 @@ namespace Mirvane {
 namespace {
 
 constexpr std::string_view kNoResearch = "null";
-
-GameDataManager& Save() {
-    return GameDataManager::Instance();
-}
 
 // The camera position of the store's food area: its layer's number, else the store's own.
 int CameraIndex(const FoodData& data, int number) {
@@ -44,15 +39,17 @@ const FoodData* FoodRecord::Find(FoodID id) {
 }
 
 int FoodRecord::StoreLevel() {
-    return Save().GetInt(std::string(UserData::FoodStoreLevel), 0);
+    return Save::Get(keys::FoodStoreLevel);
 }
 
+// Read with 1 for the absent key, so the first unlock writes 2 (the two readings differ only
+// before the key is first written).
 int FoodRecord::GetFoodStoreLevel() {
-    return Save().GetInt(std::string(UserData::FoodStoreLevel), 1);
+    return Save::GetOr(keys::FoodStoreLevel, 1);
 }
 
 void FoodRecord::SetFoodStoreLevel(int level) {
-    Save().SetInt(std::string(UserData::FoodStoreLevel), level);
+    Save::Set(keys::FoodStoreLevel, level);
 }
 
 bool FoodRecord::CanUnlock() const {
@@ -60,11 +57,11 @@ bool FoodRecord::CanUnlock() const {
 }
 
 bool FoodRecord::RecordJustUnlock() const {
-    return Save().GetBool(UserData::Key(UserData::GetFoodJustUnlock, data_->ID), false);
+    return Save::Get(keys::GetFoodJustUnlock, data_->ID);
 }
 
 void FoodRecord::SetRecordJustUnlock(bool shown) {
-    Save().SetBool(UserData::Key(UserData::GetFoodJustUnlock, data_->ID), shown);
+    Save::Set(keys::GetFoodJustUnlock, data_->ID, shown);
 }
 
 bool FoodRecord::IsJustUnlock() {
@@ -86,11 +83,11 @@ bool FoodRecord::CanLock() const {
 }
 
 int FoodRecord::GetLevel() const {
-    return Save().GetInt(UserData::Key(UserData::FoodLevel, data_->ID), 0);
+    return Save::Get(keys::FoodLevel, data_->ID, Save::Within{0, double(data_->MaxLevel)});
 }
 
 void FoodRecord::SetLevel(int level) {
-    Save().SetInt(UserData::Key(UserData::FoodLevel, data_->ID), level);
+    Save::Set(keys::FoodLevel, data_->ID, level);
 }
 
 bool FoodRecord::IsMaxLevel() const {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "platform/base/Log.h"
@@ -23,7 +22,7 @@ using namespace Mirvane;
 namespace {
 
 bool TutorialFinished() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ void Car::CompleteIn() {
     if (!TutorialFinished()) {
         NPC* guided = NPCManager::Instance().GuidNpc.Get();
         PointGuideAt(guided ? &guided->gameObject() : nullptr);
-        GameDataManager::Instance().SetBool(std::string(UserData::GetOff), true);
+        Save::Set(keys::GetOff, true);
     }
 }
 
@@ -147,8 +146,9 @@ void Car::CompleteOut() {
 }
 
 void Car::LeaveMap() {
-    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
-            kPassDistance);
+    DriveTo(
+        PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
+        kPassDistance);
 }
 
 void Car::ExitPark() {

@@ -1,9 +1,8 @@
 #include "vehicles/CarManager.h"
 
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "floor/PointManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +21,7 @@ using namespace Mirvane;
 namespace {
 
 bool TutorialFinished() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The paper-truck part of the car manager: the HUD's paper order sends one truck, or two once
 // four lines or more are unlocked, a second apart.
-#include "core/GameDataManager.h"
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "floor/PointManager.h"
 #include "production/PipelineManager.h"
 #include "vehicles/CarManager.h"
@@ -17,7 +16,7 @@ constexpr float kTutorialReadyTime = 20;
 constexpr int kTwoTruckLines = 4;
 
 bool TutorialFinished() {
-    return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance), false);
+    return Save::Get(keys::FinishGuidance);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "vehicles/Cart.h"
 
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/physics/Collider.h"
@@ -82,7 +81,7 @@ void Cart::PutCard() {
     if (index >= 0 && index < static_cast<int>(cardPlaces.size()))
         cardPlaces[static_cast<size_t>(index)]->SetActive(false);
     PipelineManager::PutCard(p_ID, s_ID);
-    GameDataManager::Instance().SetBool(std::string(UserData::PutCard), true);
+    Save::Set(keys::PutCard, true);
 }
 
 void Cart::WalkTo(PointNode* node, Callback onReach) {

@@ -1,7 +1,6 @@
 #include "world/MapManager.h"
 
-#include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -35,9 +34,7 @@ void MapManager::OnAttached() {
 
 void MapManager::Init() {
     if (!tapAllowed)
-        tapAllowed = [] {
-            return GameDataManager::Instance().GetBool(std::string(UserData::FinishGuidance));
-        };
+        tapAllowed = [] { return Save::Get(keys::FinishGuidance); };
     GatherLayers();
     GatherScenery();
     ParticleInit();

@@ -18,7 +18,7 @@ TEST(Audio, VolumesToggleAndSurviveInTheSaveStore) {
     audio.SetSoundVolume();  // anything but exactly 1 becomes 1
     EXPECT_FLOAT_EQ(audio.SoundVolume(), 1);
     audio.SetSoundVolume();
-    EXPECT_FLOAT_EQ(GameDataManager::Instance().GetFloat(AudioManager::kSoundVolumeKey, 1), 0);
+    EXPECT_FLOAT_EQ(GameDataManager::Instance().GetFloat("AudioSoundVolume", 1), 0);
 }
 
 TEST(Audio, MusicReplacesTheCurrentTuneAndCallbacksRun) {

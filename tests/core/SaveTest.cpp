@@ -5,13 +5,13 @@
 
 #include "core/DoubleText.h"
 #include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 
 namespace Mirvane {
 namespace {
 
-struct Save : ::testing::Test {
+struct SaveStore : ::testing::Test {
     sw::World world;
     GameDataManager& data = GameDataManager::Instance();
 };
@@ -43,7 +43,7 @@ TEST(DoubleText, TheLargestDoubleReadsBackAsInfinityNotAsGarbage) {
     EXPECT_FALSE(TextToDouble(""));
 }
 
-TEST_F(Save, BoolsAreOneOrNothing) {
+TEST_F(SaveStore, BoolsAreOneOrNothing) {
     data.SetInt("A", 2);
     EXPECT_FALSE(data.GetBool("A", true));  // 2 is not true
     EXPECT_TRUE(data.GetBool("Absent", true));
@@ -54,7 +54,7 @@ TEST_F(Save, BoolsAreOneOrNothing) {
     EXPECT_FALSE(IsFlagTrue("ReachDoor"));
 }
 
-TEST_F(Save, DoublesRoundTripThroughTheirText) {
+TEST_F(SaveStore, DoublesRoundTripThroughTheirText) {
     EXPECT_DOUBLE_EQ(data.GetDouble("Money", 200), 200);
     EXPECT_FALSE(data.HasKey("Money"));  // reading never creates a key
     data.SetDouble("Money", 0.1 + 0.2);
@@ -67,7 +67,7 @@ TEST_F(Save, DoublesRoundTripThroughTheirText) {
     EXPECT_EQ(log.Count(sw::LogLevel::Warning), 1u);
 }
 
-TEST_F(Save, DeletingAMissingKeyLogsAndChangesNothing) {
+TEST_F(SaveStore, DeletingAMissingKeyLogsAndChangesNothing) {
     data.SetInt("Keep", 1);
     sw::LogCapture log;
     data.DeleteKey("Nope");
@@ -79,10 +79,10 @@ TEST_F(Save, DeletingAMissingKeyLogsAndChangesNothing) {
     EXPECT_FALSE(data.HasKey("X"));
 }
 
-TEST(UserDataKeys, PrefixAndIdsJoinWithoutASeparator) {
-    EXPECT_EQ(UserData::Key(UserData::MakeScratchcardCount, "Pipeline_2", "Scratchcard_10"),
+TEST(SaveKeyNames, PrefixAndIdsJoinWithoutASeparator) {
+    EXPECT_EQ(Save::Name(keys::MakeScratchcardCount.info, "Pipeline_2", "Scratchcard_10"),
               "MakeScratchcardCountPipeline_2Scratchcard_10");
-    EXPECT_EQ(UserData::Key(UserData::FoodLevel, "Food_3"), "FoodLevelFood_3");
+    EXPECT_EQ(Save::Name(keys::FoodLevel.info, "Food_3"), "FoodLevelFood_3");
 }
 
 }  // namespace

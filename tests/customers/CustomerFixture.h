@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/PoolManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/HeadTips.h"
 #include "customers/HoldCard.h"
 #include "customers/NPC.h"
@@ -73,7 +73,7 @@ struct Customers : Shop {
         data.Write("ResearchItem", kCustomerResearch);
         data.Write("Office", kOffices);
         run = Run();
-        Save().SetBool(std::string(UserData::FinishGuidance), true);
+        Save().SetBool(std::string(keys::FinishGuidance.info.name), true);
         BuildFloor();
         MakePools();
     }
@@ -152,12 +152,12 @@ struct Customers : Shop {
     static void Stock(int line, std::string_view card, int count) {
         const std::string p = "Pipeline_" + std::to_string(line);
         Buy(card);
-        Save().SetInt(UserData::Key(UserData::MakeScratchcardCount, p, card), count);
-        Save().SetBool(UserData::Key(UserData::GetPut, p, card), true);
+        Save().SetInt(Save::Name(keys::MakeScratchcardCount.info, p, card), count);
+        Save().SetBool(Save::Name(keys::GetPut.info, p, card), true);
     }
     static int StockOf(int line, std::string_view card) {
         return Save().GetInt(
-            UserData::Key(UserData::MakeScratchcardCount, "Pipeline_" + std::to_string(line), card),
+            Save::Name(keys::MakeScratchcardCount.info, "Pipeline_" + std::to_string(line), card),
             0);
     }
     static NPCManager& Manager() { return NPCManager::Instance(); }

@@ -67,8 +67,8 @@ TEST_F(Customers, WanderPathWandersWhileQueuesAreFullAndFailsTheFrameOneFrees) {
 
 TEST_F(Customers, ClearingQueueTakesTwoSecondsDuringTheTutorialAndTheCashierTimeAfter) {
     for (bool tutorial : {true, false}) {
-        Save().SetBool(std::string(UserData::FinishGuidance), !tutorial);
-        Save().SetBool(std::string(UserData::Close), false);
+        Save().SetBool(std::string(keys::FinishGuidance.info.name), !tutorial);
+        Save().SetBool(std::string(keys::Close.info.name), false);
         NPC* npc = NewCustomer();
         npc->buyMap[ScratchcardID::Scratchcard_1] = 3;
         npc->QueueCounterNum = 0;
@@ -83,7 +83,7 @@ TEST_F(Customers, ClearingQueueTakesTwoSecondsDuringTheTutorialAndTheCashierTime
         EXPECT_DOUBLE_EQ(Money() - before, 5 + 3 * 5) << tutorial;
         EXPECT_TRUE(npc->IsPay);
         EXPECT_EQ(Manager().queueCount[0], 0);
-        EXPECT_EQ(Save().GetBool(std::string(UserData::Close), false), tutorial);
+        EXPECT_EQ(Save().GetBool(std::string(keys::Close.info.name), false), tutorial);
         npc->RecycleSelf();
     }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/CarPark.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
@@ -42,7 +42,7 @@ protected:
         run_ = std::make_unique<GameRun>(
             std::make_shared<MemorySaveBackend>(),
             std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
-        GameDataManager::Instance().SetBool(std::string(UserData::FinishGuidance), true);
+        GameDataManager::Instance().SetBool(std::string(keys::FinishGuidance.info.name), true);
         ASSERT_NE(LoadMainScene(), nullptr);
         ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
         park_ = std::make_unique<QuietPark>();

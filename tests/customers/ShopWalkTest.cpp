@@ -9,7 +9,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "customers/CarPark.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
@@ -38,11 +38,11 @@ TEST(ShopWalk, CustomersFromParkedCarsBuyQueuePayAndWinnersCollect) {
     auto store = std::make_shared<MemorySaveBackend>();
     GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
     GameDataManager& save = GameDataManager::Instance();
-    save.SetBool(std::string(UserData::FinishGuidance), true);
+    save.SetBool(std::string(keys::FinishGuidance.info.name), true);
     const std::string stockKey =
-        UserData::Key(UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1");
+        Save::Name(keys::MakeScratchcardCount.info, "Pipeline_1", "Scratchcard_1");
     save.SetInt(stockKey, 200);
-    save.SetBool(UserData::Key(UserData::GetPut, "Pipeline_1", "Scratchcard_1"), true);
+    save.SetBool(Save::Name(keys::GetPut.info, "Pipeline_1", "Scratchcard_1"), true);
     ASSERT_NE(LoadMainScene(), nullptr);
     ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
     Park park;
@@ -96,7 +96,7 @@ TEST(ShopWalk, CustomersFromParkedCarsBuyQueuePayAndWinnersCollect) {
     EXPECT_DOUBLE_EQ(DataManager::Instance().Money() - money, billed);
     EXPECT_LT(save.GetInt(stockKey, 0), 200);
     EXPECT_DOUBLE_EQ(DataManager::Instance().Prestige() - prestige, 2);
-    EXPECT_TRUE(save.GetBool(std::string(UserData::ReceiveAward), false));
+    EXPECT_TRUE(save.GetBool(std::string(keys::ReceiveAward.info.name), false));
     EXPECT_EQ(park.left.size(), customers.size());
     for (const auto& [counter, points] : manager.waitMap)
         for (bool held : points)
@@ -113,7 +113,7 @@ TEST(ShopWalk, ACrowdHeadingForTheQueueEntryAllTakeTickets) {
     sw::Resources::SetDataDir(ShippedAssets());
     auto store = std::make_shared<MemorySaveBackend>();
     GameRun run(store, std::make_shared<sw::VirtualWallClock>(LocalTime(2024, 3, 5, 9, 0, 0)));
-    GameDataManager::Instance().SetBool(std::string(UserData::FinishGuidance), true);
+    GameDataManager::Instance().SetBool(std::string(keys::FinishGuidance.info.name), true);
     ASSERT_NE(LoadMainScene(), nullptr);
     ASSERT_TRUE(sw::NavSystem::Instance().BuildFromScene());
     Park park;

@@ -18,7 +18,7 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/PrefStoreBackend.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/prefs/PrefStore.h"
@@ -225,8 +225,8 @@ public:
         sw::Resources::SetDataDir(SW_ASSETS_DIR);
         Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
         data.SetBackend(std::make_unique<Mirvane::PrefStoreBackend>(sw::PrefStore::Open(save)));
-        data.SetBool(std::string(Mirvane::UserData::FinishGuidance), true);
-        data.SetBool(std::string(Mirvane::UserData::FirstCreate), true);
+        data.SetBool(std::string(Mirvane::keys::FinishGuidance.info.name), true);
+        data.SetBool(std::string(Mirvane::keys::FirstCreate.info.name), true);
     }
 
 private:
@@ -318,9 +318,11 @@ TEST(Executable, AnOrderRunsInAHeadlessRunAndFinishesAtItsPlannedTime) {
 void SaveWithAStockedCounter(const fs::path& save, int cards) {
     PastTutorialSave open(save);
     Mirvane::GameDataManager& data = Mirvane::GameDataManager::Instance();
-    using Mirvane::UserData::Key;
-    data.SetInt(Key(Mirvane::UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1"), cards);
-    data.SetBool(Key(Mirvane::UserData::GetPut, "Pipeline_1", "Scratchcard_1"), true);
+    data.SetInt(Mirvane::Save::Name(Mirvane::keys::MakeScratchcardCount.info, "Pipeline_1",
+                                    "Scratchcard_1"),
+                cards);
+    data.SetBool(Mirvane::Save::Name(Mirvane::keys::GetPut.info, "Pipeline_1", "Scratchcard_1"),
+                 true);
     Mirvane::DataManager::Instance().SetMoney(0);
 }
 

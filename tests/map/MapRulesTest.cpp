@@ -11,7 +11,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/NumberFormat.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "map/MapBuildings.h"
 #include "map/MapPanels.h"
 #include "map/UnLockManager.h"
@@ -82,8 +82,8 @@ protected:
         GameDataManager::Instance().SetInt(std::string(key), value);
     }
     static void PastTutorial() {
-        Save(UserData::FinishGuidance, 1);
-        Save(UserData::FirstCreate, 1);
+        Save(keys::FinishGuidance.info.name, 1);
+        Save(keys::FirstCreate.info.name, 1);
     }
     LayerBase& Area(const std::string& name) {
         LayerBase* layer = map_->GetLayer(name);
@@ -136,7 +136,7 @@ TEST_F(MapRules, DuringTheFirstTutorialOnlyTheFirstBuildingsCarryButtons) {
     EXPECT_FALSE(HasButton("Counter_2")) << "next, but the tutorial hides it";
     EXPECT_FALSE(HasButton("Pipeline_2"));
     // When the tutorial ends the next buildings get their buttons.
-    Save(UserData::FinishGuidance, 1);
+    Save(keys::FinishGuidance.info.name, 1);
     EventManager::Instance().Send(EventID::FinishGuidance);
     EXPECT_TRUE(HasButton("Counter_2"));
     EXPECT_TRUE(HasButton("Pipeline_2"));
@@ -222,7 +222,7 @@ TEST_F(MapRules, TapsOpenTheBuildingsPanelOnceTheCameraIsThere) {
         Tap(c.area);
         EXPECT_EQ(journal_, c.journal) << c.area;
     }
-    Save(UserData::LottoGuidance, 1);
+    Save(keys::LottoGuidance.info.name, 1);
     journal_.clear();
     Tap("LottoStage");
     EXPECT_EQ(journal_, (Journal{"camera 乐透台 0", "power ball panel"}));
@@ -236,7 +236,7 @@ TEST_F(MapRules, DuringTheTutorialOnlyTheFirstCashierDeskIsOpen) {
     EXPECT_TRUE(map_->cashier[0]->activeSelf());
     for (size_t i = 1; i < map_->cashier.size(); ++i)
         EXPECT_FALSE(map_->cashier[i]->activeSelf()) << i;
-    Save(UserData::FinishGuidance, 1);
+    Save(keys::FinishGuidance.info.name, 1);
     buildings_->CashierInit();
     for (size_t i = 0; i < map_->cashier.size(); ++i)
         EXPECT_EQ(map_->cashier[i]->activeSelf(), i < 3) << i;

@@ -11,7 +11,7 @@
 #include "ads/BonusPanels.h"
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "production/CartSpawner.h"
 #include "production/LineAnimation.h"
 #include "production/LinePanel.h"

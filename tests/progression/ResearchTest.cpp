@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/DataManager.h"
 #include "core/GameEntry.h"
-#include "core/UserData.h"
+#include "core/Save.h"
+#include "platform/base/Log.h"
 #include "progression/MapData.h"
 #include "progression/ResearchItemRecord.h"
 #include "progression/ResearchManager.h"
@@ -82,6 +85,31 @@ TEST_F(Research, TheStartIsStoredAsALocalOleDate) {
     EXPECT_EQ(GameDataManager::Instance().GetString("BuildDate柜台1增加柜台收益1"), "45293.25");
     wall->Advance(90.5);
     EXPECT_EQ(ResearchItemRecord(Item("柜台1增加柜台收益1")).RemainingTime(), 600 - 90);
+}
+
+TEST_F(Research, AClockDecadesOffNeitherOverflowsNorLosesTheStart) {
+    // A start eighty years back is within a century: it is kept, and the time left (minus
+    // 2.5 billion seconds) is held within an int instead of overflowing.
+    struct Case {
+        const char* what;
+        double clockYears;
+        int remaining;
+    };
+    const Case cases[] = {
+        {"clock 80 years ahead", 80, std::numeric_limits<int>::min()},
+        {"clock 80 years back", -80, std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases) {
+        auto run = Run();
+        ResearchManager::Instance().StartResearch(Item("柜台1增加柜台收益1"));
+        wall->Advance(c.clockYears * 365.25 * 86400);
+        sw::LogCapture log;
+        EXPECT_EQ(ResearchItemRecord(Item("柜台1增加柜台收益1")).RemainingTime(), c.remaining)
+            << c.what;
+        EXPECT_EQ(log.Count(sw::LogLevel::Warning), 0u) << c.what;
+        wall->Advance(-c.clockYears * 365.25 * 86400);
+        saveStore->DeleteAll();
+    }
 }
 
 TEST_F(Research, AnItemFinishesOnTheFrameItsTimeIsUp) {

@@ -31,6 +31,10 @@ public:
     void SetFloat(const std::string& k, float v) override { store_->SetFloat(k, v); }
     void SetString(const std::string& k, const std::string& v) override { store_->SetString(k, v); }
     bool HasKey(const std::string& k) const override { return store_->HasKey(k); }
+    std::optional<StoredKind> KindOf(const std::string& k) const override {
+        return store_->KindOf(k);
+    }
+    std::vector<std::string> Keys() const override { return store_->Keys(); }
     void DeleteKey(const std::string& k) override { store_->DeleteKey(k); }
     void DeleteAll() override { store_->DeleteAll(); }
 

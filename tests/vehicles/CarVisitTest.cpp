@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "vehicles/Car.h"
@@ -39,7 +39,7 @@ TEST_F(CarVisit, ACarReversesIntoTheFirstSlotLetsItsPassengerOutThenLeaves) {
     EXPECT_LT(sw::Vector3::Distance(car->transform().position(), slot->Path().back()), 0.05f);
     EXPECT_LT(car->transform().forward().z, -0.9f);
     // The tutorial waits for its customer to get out.
-    EXPECT_TRUE(GameDataManager::Instance().GetBool(std::string(UserData::GetOff)));
+    EXPECT_TRUE(GameDataManager::Instance().GetBool(std::string(keys::GetOff.info.name)));
 
     Step(5);  // the passenger shops; the car waits
     EXPECT_TRUE(Parked(car));

@@ -2,7 +2,7 @@
 // the shelf, turning back when a batch finishes on the way home, and the office door.
 #include <gtest/gtest.h>
 
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "platform/nav/NavAgent.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineRecord.h"
@@ -23,7 +23,7 @@ class CartRounds : public VehicleWorld {
 protected:
     void SetUp() override {
         Start(6);
-        GameDataManager::Instance().SetInt(std::string(UserData::PipelineUnlockLevel), 2);
+        GameDataManager::Instance().SetInt(std::string(keys::PipelineUnlockLevel.info.name), 2);
         BuildGround();
         PipelineManager::Instance();
         ASSERT_TRUE(Cars().CreateCart());
@@ -60,7 +60,7 @@ TEST_F(CartRounds, TwoBatchesFinishingTogetherGoLowerLineFirst) {
         if (e[0].As<MakeID>() == MakeID::Put)
             delivered.push_back(e[1].As<CounterID>());
     EXPECT_EQ(delivered, (std::vector<CounterID>{CounterID::Counter_1, CounterID::Counter_2}));
-    EXPECT_TRUE(GameDataManager::Instance().GetBool(std::string(UserData::PutCard)));
+    EXPECT_TRUE(GameDataManager::Instance().GetBool(std::string(keys::PutCard.info.name)));
 }
 
 TEST_F(CartRounds, ABatchFinishingOnTheWayHomeEndsThatWalkAtOnce) {

@@ -2,7 +2,7 @@
 // driven by the shipped PaperCar tree.
 #include <gtest/gtest.h>
 
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "production/PipelineManager_A.h"
 #include "vehicles/PaperCar.h"
 #include "vehicles/VehicleWorld.h"
@@ -13,7 +13,7 @@ namespace {
 class PaperTrucks : public VehicleWorld {
 protected:
     static void UnlockLines(int count) {
-        GameDataManager::Instance().SetInt(std::string(UserData::PipelineUnlockLevel), count);
+        GameDataManager::Instance().SetInt(std::string(keys::PipelineUnlockLevel.info.name), count);
     }
     static std::vector<PaperCar*> Trucks() {
         std::vector<PaperCar*> out;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "floor/PointManager.h"
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavMesh.h"
@@ -44,11 +44,12 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     GameHarness game;
     // Every tutorial done, and a hundred cards made on line 1, not yet on the shelf.
     const std::string stockKey =
-        UserData::Key(UserData::MakeScratchcardCount, "Pipeline_1", "Scratchcard_1");
+        Save::Name(keys::MakeScratchcardCount.info, "Pipeline_1", "Scratchcard_1");
     game.WriteSave([&](GameDataManager& save) {
         for (std::string_view flag :
-             {UserData::FinishGuidance, UserData::FirstCreate, UserData::ResearchGuidance,
-              UserData::LottoGuidance, UserData::OfficeGuidance})
+             {keys::FinishGuidance.info.name, keys::FirstCreate.info.name,
+              keys::ResearchGuidance.info.name, keys::LottoGuidance.info.name,
+              keys::OfficeGuidance.info.name})
             save.SetBool(std::string(flag), true);
         save.SetInt(stockKey, 100);
     });
@@ -115,7 +116,7 @@ TEST(ShopPlay, TheCartDeliversCarsComeAndGoAndTheTruckBringsPaper) {
     }
     EXPECT_TRUE(delivered) << "the batch never reached counter 1's shelf";
     EXPECT_TRUE(PipelineManager::Instance().FinishedBatches(PipelineID::Pipeline_1).empty());
-    EXPECT_TRUE(save.GetBool(std::string(UserData::PutCard)));
+    EXPECT_TRUE(save.GetBool(std::string(keys::PutCard.info.name)));
     EXPECT_FALSE(parked.empty()) << "no car parked";
     EXPECT_TRUE(carLeft) << "no parked car left";
     EXPECT_TRUE(truckLeft) << "the paper truck did not unload and leave";

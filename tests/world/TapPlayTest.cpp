@@ -9,7 +9,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameDataManager.h"
-#include "core/UserData.h"
+#include "core/Save.h"
 #include "map/MapPanels.h"
 #include "platform/scene/Transform.h"
 #include "shop/CounterRecord.h"
@@ -49,8 +49,8 @@ struct PanelsStandIn final : MapPanels, ShopPanels {
 // A shop past its first tutorial, its opening view shown.
 void BootPastTheTutorial(GameHarness& game) {
     game.WriteSave([](GameDataManager& save) {
-        save.SetBool(std::string(UserData::FinishGuidance), true);
-        save.SetBool(std::string(UserData::FirstCreate), true);
+        save.SetBool(std::string(keys::FinishGuidance.info.name), true);
+        save.SetBool(std::string(keys::FirstCreate.info.name), true);
     });
     ASSERT_TRUE(game.Boot());
     game.StepSeconds(4);  // the loading panel's time
@@ -116,9 +116,9 @@ TEST(TapPlay, TappingThePriceButtonOverTheNextCounterBuysItForGood) {
         "Shop/SalesFloor/Counters/CounterStand_2/Counter_2/UnlockWorldUI/bntUnlocked";
     GameHarness game;
     game.WriteSave([](GameDataManager& save) {
-        save.SetBool(std::string(UserData::FinishGuidance), true);
-        save.SetBool(std::string(UserData::FirstCreate), true);
-        save.SetDouble(std::string(UserData::Money), 1000);
+        save.SetBool(std::string(keys::FinishGuidance.info.name), true);
+        save.SetBool(std::string(keys::FirstCreate.info.name), true);
+        save.SetDouble(std::string(keys::Money.info.name), 1000);
     });
     ASSERT_TRUE(game.Boot());
     game.StepSeconds(4);

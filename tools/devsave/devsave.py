@@ -3,15 +3,65 @@
 counter 1's shelf stocked, so cars come and customers buy from the first frame.
 
     python3 tools/devsave/devsave.py DIR [--cards N] [--office-level L] [--cashiers C] [--food F]
+                                     [--keys FILE]
     scripts/play --save-dir DIR
 
 The save is the game's own preference store (DIR/prefs.db): one table of typed rows. Existing
-keys in DIR are kept; only the ones below are written."""
+keys in DIR are kept; only the ones below are written. Key names, kinds and ranges come from
+the game's own declarations (src/core/SaveKeyTable.h), which every build writes to
+build/<preset>/generated/save-keys.json; a key the game does not declare, or a value outside its
+range, stops the script before anything is written."""
 import argparse
+import glob
+import json
 import os
 import sqlite3
+import sys
 
-INT = 0  # the store's kind of integer rows; bools are stored as 1 / 0
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The store's `kind` column.
+STORED_KINDS = {"int": 0, "float": 1, "string": 2}
+
+
+def find_key_table():
+    """The newest key table of any build of this checkout."""
+    tables = glob.glob(os.path.join(ROOT, "build", "*", "generated", "save-keys.json"))
+    if not tables:
+        sys.exit("devsave: no save-key table; build the game first (cmake --build --preset "
+                 "release) or pass --keys")
+    return max(tables, key=os.path.getmtime)
+
+
+class Keys:
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            self.by_code = {k["code"]: k for k in json.load(f)["keys"]}
+
+    def row(self, code, ids, value):
+        """(stored name, kind column, value column) of one key, as the game writes it."""
+        key = self.by_code.get(code)
+        if key is None:
+            sys.exit("devsave: the game declares no save key " + code)
+        if len(ids) != key["ids"]:
+            sys.exit("devsave: %s takes %d IDs, not %d" % (code, key["ids"], len(ids)))
+        kind = key["kind"]
+        if kind == "unused":
+            sys.exit("devsave: " + code + " is a reserved name; the game stores nothing there")
+        if kind in ("bool", "int", "float", "money") and not \
+                key["lowest"] <= value <= key["highest"]:
+            sys.exit("devsave: %s = %r is outside %r..%r" % (code, value, key["lowest"],
+                                                             key["highest"]))
+        if kind == "bool":
+            stored = 1 if value else 0
+        elif kind == "int":
+            stored = int(value)
+        elif kind == "float":
+            stored = float(value)
+        elif kind in ("money", "stamp", "date"):
+            stored = "%.15G" % value  # the game's 15-digit text: 1E+15, 1.5E-05
+        else:
+            stored = str(value)
+        return key["name"] + "".join(ids), STORED_KINDS[key["stored"]], stored
 
 
 def main():
@@ -24,25 +74,25 @@ def main():
                         help="cashier desks open (the cashiers' office level + 1)")
     parser.add_argument("--food", type=int, default=0, choices=range(0, 7),
                         help="food areas researched, from the first")
+    parser.add_argument("--keys", help="the save-key table (default: the newest build's)")
     args = parser.parse_args()
+    keys = Keys(args.keys or find_key_table())
+    rows = [
+        keys.row("FinishGuidance", [], True),
+        keys.row("FirstCreate", [], True),
+        keys.row("MakeScratchcardCount", ["Pipeline_1", "Scratchcard_1"], args.cards),
+        keys.row("GetPut", ["Pipeline_1", "Scratchcard_1"], True),
+        keys.row("GetOfficeLevel", ["Office_1"], args.office_level),
+        keys.row("GetOfficeLevel", ["Office_4"], args.cashiers - 1),
+    ]
+    rows += [keys.row("ResearchLv", ["新食品区%d" % food], 1) for food in range(1, args.food + 1)]
     os.makedirs(args.dir, exist_ok=True)
     db = sqlite3.connect(os.path.join(args.dir, "prefs.db"))
     db.execute("PRAGMA journal_mode=WAL")
     db.execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL,"
                " value)")
-    rows = {
-        "FinishGuidance": 1,
-        "FirstCreate": 1,
-        "MakeScratchcardCountPipeline_1Scratchcard_1": args.cards,
-        "GetPutPipeline_1Scratchcard_1": 1,
-        "GetOfficeLevelOffice_1": args.office_level,
-        "GetOfficeLevelOffice_4": args.cashiers - 1,
-    }
-    for food in range(1, args.food + 1):
-        rows["ResearchLv新食品区%d" % food] = 1
     with db:
-        db.executemany("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?, ?, ?)",
-                       [(k, INT, v) for k, v in rows.items()])
+        db.executemany("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?, ?, ?)", rows)
     db.close()
     print("save written to " + os.path.join(args.dir, "prefs.db"))
 

@@ -90,7 +90,17 @@ void PrefStore::Start(const fs::path& saveDir, const Options& options) {
         return unsaved("cannot create the save folder: " + ec.message());
     bool existed = fs::exists(fs::symlink_status(file, ec));
 
-    auto outcome = OpenAndLoad(file, mirror_);
+    // SQLite takes an empty file for a new database, but a save is never empty: a zero-length
+    // prefs.db is what a cut-off write or a full disk leaves. Moving it aside keeps it from
+    // being backed up over a good backup.
+    PrefDatabase::OpenOutcome outcome;
+    if (existed && fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec) {
+        mirror_.clear();
+        outcome.status = PrefDatabase::OpenStatus::Damaged;
+        outcome.error = "the file is empty";
+    } else {
+        outcome = OpenAndLoad(file, mirror_);
+    }
     if (outcome.status == PrefDatabase::OpenStatus::Damaged) {
         std::string why = outcome.error;
         std::string moveError;
@@ -204,6 +214,15 @@ std::string PrefStore::GetString(std::string_view key, std::string_view defaultV
 
 bool PrefStore::HasKey(std::string_view key) const {
     return mirror_.find(key) != mirror_.end();
+}
+
+std::vector<std::string> PrefStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(mirror_.size());
+    for (const auto& [key, value] : mirror_)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 std::optional<PrefKind> PrefStore::KindOf(std::string_view key) const {

@@ -92,6 +92,8 @@ public:
     bool HasKey(std::string_view key) const;
     // Present keys only.
     std::optional<PrefKind> KindOf(std::string_view key) const;
+    // Every key, sorted.
+    std::vector<std::string> Keys() const;
     size_t size() const { return mirror_.size(); }
 
     // Changes (queued until the next Commit) -------------------------------------------

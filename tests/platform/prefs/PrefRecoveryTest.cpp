@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                        WriteBytes(d / "prefs.db-wal", Garbage(4096));
                    }},
         DamageCase{"Text", [](const fs::path& d) { WriteBytes(d / "prefs.db", "not a save\n"); }},
+        DamageCase{"Empty", [](const fs::path& d) { WriteBytes(d / "prefs.db", ""); }},
         DamageCase{"BrokenPage",
                    [](const fs::path& d) {
                        {
