@@ -208,7 +208,7 @@ TEST_F(Research, AClockSetBackOrForwardNeverRunsResearchBackwards) {
         {"forward an hour", 3600, -3100, 0},     // done in that frame
     };
     for (const Case& c : cases) {
-        store->DeleteAll();
+        saveStore->DeleteAll();
         wall->Set(test::LocalTime(2024, 1, 2, 6, 0, 0));
         auto run = Run();
         DataManager::Instance().SetMoney(1000);
