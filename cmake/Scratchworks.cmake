@@ -1,8 +1,10 @@
 # Helpers shared by every module's CMakeLists.txt.
 #
 #   sw_library(NAME <name> SOURCES ... [DEPS ...])
-#       A static library sw_<name> (alias sw::<name>). Headers are included as
-#       "platform/<module>/File.h" or "<folder>/File.h" from the src/ root.
+#       A static library sw_<name> (alias sw::<name>); with no SOURCES, a header-only one.
+#       Headers are included as "platform/<module>/File.h" or "<folder>/File.h" from the src/
+#       root. A folder includes only what its DEPS reach: tools/layering/check_layering.py
+#       checks that (the CTest layering_includes_follow_deps), as the compiler cannot.
 #   sw_test(NAME <name> SOURCES ... [DEPS ...])
 #       A GoogleTest executable test_<name>, registered with CTest. DEPS sw::game links every
 #       library of the game, as tests that load the real shop scene need (its objects carry
@@ -22,6 +24,15 @@ endif()
 
 function(sw_library)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        # A folder of headers only (seams other folders call): a target all the same, so its
+        # users declare it and the layering check knows who may include it.
+        add_library(sw_${ARG_NAME} INTERFACE)
+        target_include_directories(sw_${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(sw_${ARG_NAME} INTERFACE ${ARG_DEPS})
+        add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
+        return()
+    endif()
     add_library(sw_${ARG_NAME} STATIC ${ARG_SOURCES})
     add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
     target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -7,6 +7,7 @@
 #include "core/ExtendTool.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/UserData.h"
 #include "customers/IncomeBoost.h"
@@ -19,7 +20,6 @@
 #include "progression/ResearchValues.h"
 #include "shop/CounterRecord.h"
 #include "shop/FoodStoreManager.h"
-#include "world/LayerID.h"
 
 using namespace Mirvane;
 

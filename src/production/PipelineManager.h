@@ -13,10 +13,10 @@
 
 #include "core/EventManager.h"
 #include "core/Ids.h"
+#include "core/LayerID.h"
 #include "core/Records.h"
 #include "platform/scene/Singleton.h"
 #include "platform/timer/Timer.h"
-#include "world/LayerID.h"
 
 class PipelineManager : public sw::SingletonComponent<PipelineManager> {
 public:

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/Ids.h"
-#include "world/LayerID.h"
+#include "core/LayerID.h"
 
 namespace Mirvane {
 

@@ -4,11 +4,11 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/LayerID.h"
 #include "core/UserData.h"
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/LayerID.h"
 #include "core/UserData.h"
 #include "progression/GuideState.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/LayerID.h"
 #include "core/TipsManager.h"
 #include "core/UserData.h"
 #include "platform/base/Log.h"
@@ -11,7 +12,6 @@
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "production/ScratchcardRecord.h"
-#include "world/LayerID.h"
 #include "world/MapEffects.h"
 
 namespace Mirvane {

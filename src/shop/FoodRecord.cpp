@@ -7,11 +7,11 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/LayerID.h"
 #include "core/UserData.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
 #include "world/CameraMoves.h"
-#include "world/LayerID.h"
 #include "world/MapEffects.h"
 #include "world/MapManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/UserData.h"
 #include "floor/PointManager.h"
@@ -14,7 +15,6 @@
 #include "vehicles/Cart.h"
 #include "vehicles/CustomerBoost.h"
 #include "vehicles/ParkingPath.h"
-#include "world/LayerID.h"
 #include "world/MapManager.h"
 
 using namespace Mirvane;

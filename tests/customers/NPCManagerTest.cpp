@@ -3,9 +3,9 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/LayerID.h"
 #include "customers/CustomerFixture.h"
 #include "production/ProductionIds.h"
-#include "world/LayerID.h"
 
 namespace Mirvane::test {
 namespace {
