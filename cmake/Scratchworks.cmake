@@ -105,8 +105,12 @@ function(sw_test)
     endif()
     sw_link_whole(test_${ARG_NAME} ${ARG_DEPS})
     target_link_libraries(test_${ARG_NAME} PRIVATE GTest::gtest GTest::gmock sw_testmain)
+    # NO_PRETTY_VALUES: a parameterised test is named by its suite's name generator alone, not
+    # by the printed parameter (raw bytes and addresses that change from run to run, which
+    # would break --rerun-failed and ctest's record of test costs).
     gtest_discover_tests(test_${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     # Also as compile definitions: a list in ENVIRONMENT does not survive test discovery.
     target_compile_definitions(test_${ARG_NAME} PRIVATE SW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -51,7 +51,7 @@ TEST(GameStart, UnfinishedLaterTutorialsClearTheirFlags) {
     EXPECT_EQ(save.GetInt(K(UserData::ReceiveAward), 7), 0);
 }
 
-TEST(GameEntryStartup, CreatesTheServicesInOrderAndRatesTheDevice) {
+TEST(GameEntryStartup, CreatesTheServicesAndRatesTheDevice) {
     sw::World world;
     sw::LogCapture log;
     world.CreateGameObject("GameEntry")->AddComponent<GameEntry>();

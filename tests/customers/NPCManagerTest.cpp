@@ -107,6 +107,15 @@ TEST_F(Customers, TheBillIsFoodIncomePlusRaisedFacePricesAndIsPaidWhole) {
     EXPECT_EQ(npc->headTips()->PayText(), "+41");
 }
 
+TEST_F(Customers, ACustomerWithoutAHeadBubbleStillPaysOnce) {
+    AIComponent* bare = world().CreateGameObject("Bare")->AddComponent<AIComponent>();
+    bare->OnCreate("Bare");
+    ASSERT_EQ(bare->headTips(), nullptr);
+    const double before = Money();
+    bare->ShowPay(41.7);
+    EXPECT_DOUBLE_EQ(Money() - before, 41);
+}
+
 TEST_F(Customers, PlansHoldWhatIsOnSaleAndWhatFoodIsResearched) {
     EXPECT_TRUE(Manager().GetCounterIndexs().empty());
     NPC* npc = NewCustomer();
