@@ -18,7 +18,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Transform.h"
-#include "progression/GameTestWorld.h"
+#include "support/GameRun.h"
 #include "world/MainScene.h"
 
 namespace Mirvane::test {

@@ -99,6 +99,12 @@ class Project:
                 return candidate
         return None
 
+    def names_our_folder(self, header):
+        """Whether an include starts with a folder of src/ or tests/ ("progression/...")."""
+        first = header.split("/")[0]
+        return "/" in header and any(
+            os.path.isdir(os.path.join(self.root, root, first)) for root in ("src", "tests"))
+
     def includes(self, path):
         with open(os.path.join(self.root, path), encoding="utf-8") as f:
             return INCLUDE.findall(f.read())
@@ -114,6 +120,8 @@ class Project:
             for header in self.includes(current):
                 target = self.resolve(current, header)
                 if target is None:
+                    if self.names_our_folder(header):
+                        self.fault(f"{current}: includes {header}, which is not there")
                     continue  # a third-party or generated header
                 if target.startswith("tests" + os.sep):
                     if follow_tests:

@@ -73,6 +73,9 @@ class LayeringCheckTest(unittest.TestCase):
             ("a folder of headers has no library",
              {"src/ads/CMakeLists.txt": None},
              "src/ads/Offer.h: in no library (its folder needs an sw_library call)"),
+            ("a header that is not there",
+             {"tests/shop/ShopFixture.h": '#include "shop/Gone.h"'},
+             "tests/shop/ShopFixture.h: includes shop/Gone.h, which is not there"),
             ("a DEPS entry names no library",
              {"src/shop/CMakeLists.txt": "sw_library(NAME shop SOURCES Counter.cpp "
                                          "DEPS sw::core sw::ads sw::cores)"},
