@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "core/DataManager.h"
+#include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/SaveBackend.h"
 #include "core/UserData.h"
-#include "core/DataManager.h"
-#include "core/EventManager.h"
 #include "customers/NPC.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
@@ -45,9 +45,9 @@ void BM_ShopFrameWithTheCarParkFull(benchmark::State& state) {
     world.time().SetRealClock(clock);
     GameDataManager& save = GameDataManager::Instance();
     save.SetBackend(std::make_unique<MemorySaveBackend>());
-    for (std::string_view flag : {UserData::FinishGuidance, UserData::FirstCreate,
-                                  UserData::ResearchGuidance, UserData::LottoGuidance,
-                                  UserData::OfficeGuidance})
+    for (std::string_view flag :
+         {UserData::FinishGuidance, UserData::FirstCreate, UserData::ResearchGuidance,
+          UserData::LottoGuidance, UserData::OfficeGuidance})
         save.SetBool(std::string(flag), true);
     save.SetInt("GetOfficeLevelOffice_1", static_cast<int>(state.range(0)));
     save.SetInt("GetOfficeLevelOffice_4", 3);  // every cashier desk open
@@ -66,10 +66,9 @@ void BM_ShopFrameWithTheCarParkFull(benchmark::State& state) {
         if (!counter)
             continue;
         PipelineManager_A::Instance().SetPaperCount(n - 1, 3);
-        EventManager::Instance().Send(
-            EventID::MakeScratchcard,
-            {MakeID::Begin, static_cast<PipelineID>(80000 + n),
-             CounterRecord(*counter).ScratchcardIDs().front(), 100000});
+        EventManager::Instance().Send(EventID::MakeScratchcard,
+                                      {MakeID::Begin, static_cast<PipelineID>(80000 + n),
+                                       CounterRecord(*counter).ScratchcardIDs().front(), 100000});
     }
     // Fill the car park: cars come every 4 s and stay while their customers shop.
     const CarManager& park = CarManager::Instance();

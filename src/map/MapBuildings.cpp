@@ -5,6 +5,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/UserData.h"
+#include "map/MapPanels.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -17,7 +18,6 @@
 #include "shop/CounterManager.h"
 #include "shop/FoodStore.h"
 #include "world/MapManager.h"
-#include "map/MapPanels.h"
 
 namespace Mirvane {
 namespace {

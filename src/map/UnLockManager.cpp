@@ -105,8 +105,8 @@ void UnLockManager::RefreshUnlockWorldUI(LayerBase& layer) {
     }
     if (layer.transform().childCount() > 0)
         return;  // already carries its button (or something of its own)
-    auto* button =
-        PoolManager::Instance().CreateObj<UnlockWorldUI>(UnlockWorldUI::kPoolName, top, &layer.transform());
+    auto* button = PoolManager::Instance().CreateObj<UnlockWorldUI>(UnlockWorldUI::kPoolName, top,
+                                                                    &layer.transform());
     if (button)
         button->Init(std::move(*offer));
 }
@@ -168,7 +168,9 @@ void UnLockManager::ClickPos(LayerBase& layer) {
 namespace {
 
 struct JoinLauncher {
-    JoinLauncher() { LauncherHooks::Get().createUnLock = [] { UnLockManager::Instance(); }; }
+    JoinLauncher() {
+        LauncherHooks::Get().createUnLock = [] { UnLockManager::Instance(); };
+    }
 };
 const JoinLauncher joinLauncher;
 

@@ -6,9 +6,9 @@
 #include "core/GameDataManager.h"
 #include "core/PoolManager.h"
 #include "core/UserData.h"
+#include "platform/render/MaterialLibrary.h"
 #include "production/LineFloorHooks.h"
 #include "production/PipelineManager_A.h"
-#include "platform/render/MaterialLibrary.h"
 #include "production/ProductionIds.h"
 #include "world/MapEffects.h"
 

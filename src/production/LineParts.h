@@ -2,9 +2,9 @@
 // The moving pieces of the factory floor: the two paper machines with their three roll slots,
 // the pooled paper rolls, the cards travelling along a line and their printed faces, and the
 // animation players of one line.
-#include "platform/render/MeshRenderer.h"
 #include <array>
 #include <string>
+#include "platform/render/MeshRenderer.h"
 
 #include "core/Ids.h"
 #include "core/PoolObj.h"
@@ -92,7 +92,7 @@ public:
     const Mirvane::ScratchcardData* s_Data = nullptr;
     sw::GameObject* modle2 = nullptr;
     sw::MeshRenderer* meshRenderer = nullptr;  // the card's own face
-    int step = 0;  // 0 blank, 5 scratch layer on, 6 packed
+    int step = 0;                              // 0 blank, 5 scratch layer on, 6 packed
 
     // Tinted with the kind's inner colour on the plain card material.
     void Init(Mirvane::ScratchcardID s, sw::GameObject* printedSheet);

@@ -338,7 +338,9 @@ namespace {
 struct JoinLauncher {
     JoinLauncher() {
         LauncherHooks::Get().createPipelineManager = [] { PipelineManager::Instance(); };
-        PlayStartHooks::Get().productionCatchUp = [] { PipelineManager::Instance().UpdateMakeState(); };
+        PlayStartHooks::Get().productionCatchUp = [] {
+            PipelineManager::Instance().UpdateMakeState();
+        };
     }
 };
 const JoinLauncher joinLauncher;

@@ -147,8 +147,9 @@ void Car::CompleteOut() {
 }
 
 void Car::LeaveMap() {
-    DriveTo(PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
-            kPassDistance);
+    DriveTo(
+        PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
+        kPassDistance);
 }
 
 void Car::ExitPark() {

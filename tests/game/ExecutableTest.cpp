@@ -174,8 +174,8 @@ double SaveWithAnOrder(const fs::path& save, int count) {
     PastTutorialSave open(save);
     Mirvane::DataManager::Instance().SetMoney(1e6);
     PipelineManager::Instance();
-    Mirvane::EventManager::Instance().Send(
-        Mirvane::EventID::MakeScratchcard, {Mirvane::MakeID::Begin, Mirvane::PipelineID::Pipeline_1,
+    Mirvane::EventManager::Instance().Send(Mirvane::EventID::MakeScratchcard,
+                                           {Mirvane::MakeID::Begin, Mirvane::PipelineID::Pipeline_1,
                                             Mirvane::ScratchcardID::Scratchcard_1, count});
     return PipelineManager::MakeScratchcardTime(Mirvane::PipelineID::Pipeline_1,
                                                 Mirvane::ScratchcardID::Scratchcard_1);

@@ -97,11 +97,11 @@ TEST_F(ShopLine, AnOrderRunsItsCardsAlongLineOneAndTheBatchWaitsForTheCart) {
         int frame;
     };
     const Expected trip_events[] = {
-        {"PlayPart", 1, 60},     {"PlayPart", 2, 120},    {"PlayPart", 3, 390},
-        {"PlayParticle", 1, 420}, {"Printing", 0, 425},    {"PlayPart", 4, 450},
-        {"CreatePre", 0, 465},    {"PlayPart", 5, 640},    {"PrePrinting", 0, 650},
-        {"PlayParticle", 2, 660}, {"PlayPart", 6, 760},    {"PlayPart", 6, 760},
-        {"PlayParticle", 3, 780}, {"Pack", 0, 780},        {"Finish", 0, 845}};
+        {"PlayPart", 1, 60},      {"PlayPart", 2, 120}, {"PlayPart", 3, 390},
+        {"PlayParticle", 1, 420}, {"Printing", 0, 425}, {"PlayPart", 4, 450},
+        {"CreatePre", 0, 465},    {"PlayPart", 5, 640}, {"PrePrinting", 0, 650},
+        {"PlayParticle", 2, 660}, {"PlayPart", 6, 760}, {"PlayPart", 6, 760},
+        {"PlayParticle", 3, 780}, {"Pack", 0, 780},     {"Finish", 0, 845}};
     ASSERT_EQ(fired.size(), std::size(trip_events));
     const float speed = floor_->GetPipelineSpeed(P1);
     for (size_t i = 0; i < fired.size(); ++i) {
