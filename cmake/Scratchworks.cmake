@@ -1,8 +1,12 @@
 # Helpers shared by every module's CMakeLists.txt.
 #
-#   sw_library(NAME <name> SOURCES ... [DEPS ...])
-#       A static library sw_<name> (alias sw::<name>). Headers are included as
-#       "platform/<module>/File.h" or "<folder>/File.h" from the src/ root.
+#   sw_library(NAME <name> SOURCES ... [DEPS ...] [PCH <header>...])
+#       A static library sw_<name> (alias sw::<name>); with no SOURCES, a header-only one.
+#       It reuses the shared precompiled header, or with PCH precompiles its own with those
+#       headers added (for a heavy third-party header only this library includes).
+#       Headers are included as "platform/<module>/File.h" or "<folder>/File.h" from the src/
+#       root. A folder includes only what its DEPS reach: tools/layering/check_layering.py
+#       checks that (the CTest layering_includes_follow_deps), as the compiler cannot.
 #   sw_test(NAME <name> SOURCES ... [DEPS ...])
 #       A GoogleTest executable test_<name>, registered with CTest. DEPS sw::game links every
 #       library of the game, as tests that load the real shop scene need (its objects carry
@@ -20,13 +24,43 @@ if(SW_WERROR)
     list(APPEND SW_WARNINGS -Werror)
 endif()
 
+# The precompiled headers: built once in a host target, reused by every library (sw_pch) and
+# every test (sw_testmain, which adds GoogleTest). The standard library and nlohmann/json are in
+# most of our units and cost most of their parsing; Bullet stays with the physics library, the
+# only one that includes it. Reusing one header needs the same compile flags, which every
+# library and test shares (the generators in tools/ build optimised and keep their own).
+set(SW_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map>
+    <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <variant>
+    <vector> <nlohmann/json.hpp>)
+if(SW_PCH)
+    file(WRITE ${PROJECT_BINARY_DIR}/sw_pch.cpp "// Hosts the libraries' precompiled header.\n")
+    add_library(sw_pch STATIC ${PROJECT_BINARY_DIR}/sw_pch.cpp)
+    target_compile_options(sw_pch PRIVATE ${SW_WARNINGS})
+    target_link_libraries(sw_pch PRIVATE nlohmann_json::nlohmann_json)
+    target_precompile_headers(sw_pch PRIVATE ${SW_PCH_HEADERS})
+endif()
+
 function(sw_library)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS;PCH" ${ARGN})
+    if(NOT ARG_SOURCES)
+        # A folder of headers only (seams other folders call): a target all the same, so its
+        # users declare it and the layering check knows who may include it.
+        add_library(sw_${ARG_NAME} INTERFACE)
+        target_include_directories(sw_${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(sw_${ARG_NAME} INTERFACE ${ARG_DEPS})
+        add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
+        return()
+    endif()
     add_library(sw_${ARG_NAME} STATIC ${ARG_SOURCES})
     add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
     target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(sw_${ARG_NAME} PRIVATE ${SW_WARNINGS})
     target_link_libraries(sw_${ARG_NAME} PUBLIC ${ARG_DEPS})
+    if(ARG_PCH)
+        target_precompile_headers(sw_${ARG_NAME} PRIVATE ${SW_PCH_HEADERS} ${ARG_PCH})
+    elseif(SW_PCH)
+        target_precompile_headers(sw_${ARG_NAME} REUSE_FROM sw_pch)
+    endif()
     set_property(GLOBAL APPEND PROPERTY SW_ALL_LIBRARIES sw_${ARG_NAME})
 endfunction()
 
@@ -94,8 +128,15 @@ function(sw_test)
     endif()
     sw_link_whole(test_${ARG_NAME} ${ARG_DEPS})
     target_link_libraries(test_${ARG_NAME} PRIVATE GTest::gtest GTest::gmock sw_testmain)
+    if(SW_PCH)
+        target_precompile_headers(test_${ARG_NAME} REUSE_FROM sw_testmain)
+    endif()
+    # NO_PRETTY_VALUES: a parameterised test is named by its suite's name generator alone, not
+    # by the printed parameter (raw bytes and addresses that change from run to run, which
+    # would break --rerun-failed and ctest's record of test costs).
     gtest_discover_tests(test_${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     # Also as compile definitions: a list in ENVIRONMENT does not survive test discovery.
     target_compile_definitions(test_${ARG_NAME} PRIVATE SW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

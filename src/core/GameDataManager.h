@@ -1,7 +1,7 @@
 #pragma once
 // The game's one door to the save store: ints, floats and strings as they are, bools as 1/0,
-// doubles as 15-digit text, and records as JSON text (GameDataObjects.h). Every value is read
-// when needed and written at once.
+// doubles as 15-digit text. Reads answer from the store's memory; a change is visible at once
+// and reaches the file with the store's next commit (the SQLite store commits once a frame).
 #include <memory>
 #include <string>
 

@@ -13,15 +13,15 @@ struct LauncherHooks {
     std::function<void()> createLineAnimation;  // PipelineManager_A, the factory floor
     std::function<void()> createLottoStage;     // LottoStageManager
     std::function<void()> createPipelineManager;
-    std::function<void()> createMap;       // MapManager's building rules
-    std::function<void()> createUnLock;    // UnLockManager
-    std::function<void()> createCounter;   // CounterManager
-    std::function<void()> createFoodStore; // FoodStoreManager
-    std::function<void()> createOffice;    // OfficeManager
-    std::function<void()> createPrestige;  // PrestigeManager
-    std::function<void()> createNpc;       // NPCManager
-    std::function<void()> createOffline;   // OFFLINEManager
-    std::function<void()> createCar;       // CarManager
+    std::function<void()> createMap;        // MapManager's building rules
+    std::function<void()> createUnLock;     // UnLockManager
+    std::function<void()> createCounter;    // CounterManager
+    std::function<void()> createFoodStore;  // FoodStoreManager
+    std::function<void()> createOffice;     // OfficeManager
+    std::function<void()> createPrestige;   // PrestigeManager
+    std::function<void()> createNpc;        // NPCManager
+    std::function<void()> createOffline;    // OFFLINEManager
+    std::function<void()> createCar;        // CarManager
     static LauncherHooks& Get();
 };
 
@@ -30,9 +30,9 @@ struct LauncherHooks {
 struct PlayStartHooks {
     std::function<void()> openMainHud;
     std::function<void()> offlineIncome;
-    std::function<void()> carInit;        // CarManager.Init: the car park and the car stream
+    std::function<void()> carInit;  // CarManager.Init: the car park and the car stream
     std::function<void()> hudOffers;
-    std::function<void()> mapLateInit;    // MapManager.LateInit: car-park blockers, desks
+    std::function<void()> mapLateInit;  // MapManager.LateInit: car-park blockers, desks
     std::function<void()> guide;
     std::function<void()> music;
     std::function<void()> productionCatchUp;  // PipelineManager.UpdateMakeState

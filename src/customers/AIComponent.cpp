@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/DataManager.h"
 #include "customers/HeadTips.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
@@ -123,7 +122,7 @@ void AIComponent::ShowPay(double value) {
     }
     // Without a bubble the money still arrives; only the display is missing.
     sw::log::Warning(gameObject().name() + "没有头顶气泡, 无法显示收款");
-    DataManager::Instance().AddMoney(whole, true, false);
+    HeadTips::CreditBill(whole);
 }
 
 void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, float tolerance,

@@ -184,8 +184,12 @@ sw::tween::Tween HeadTips::ShowProgress(float time, std::function<void()> callba
     return progress_;
 }
 
-void HeadTips::ShowPay(double value) {
+void HeadTips::CreditBill(double value) {
     DataManager::Instance().AddMoney(value, true, false);
+}
+
+void HeadTips::ShowPay(double value) {
+    CreditBill(value);
     payText_ = "+" + NumberFormat::Num2String(value);
     if (_txtMsg)
         _txtMsg->SetText(payText_);

@@ -30,6 +30,8 @@ public:
     sw::tween::Tween ShowProgress(float time, std::function<void()> callback);
     // Credits the wallet and shows "+value" for 2 s.
     void ShowPay(double value);
+    // The moment a customer's bill becomes money: the one place a bill is credited, bubble or not.
+    static void CreditBill(double value);
     // Adds prestige and floats "+value" up while fading (unscaled time), then calls back.
     void ShowPrestige(double value, std::function<void()> action);
     // Shows a face for `time` seconds; a happy face only half the time; never over another.

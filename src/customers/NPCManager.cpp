@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
 #include "core/GameManager.h"
+#include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "customers/IncomeBoost.h"
@@ -18,7 +19,6 @@
 #include "progression/ResearchValues.h"
 #include "shop/CounterRecord.h"
 #include "shop/FoodStoreManager.h"
-#include "world/LayerID.h"
 
 using namespace Mirvane;
 

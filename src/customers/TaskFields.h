@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/EventID.h"
+#include "core/LayerID.h"
 #include "customers/AgentTypes.h"
 #include "floor/Areas.h"
 #include "platform/bt/FieldParse.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 

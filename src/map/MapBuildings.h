@@ -7,8 +7,8 @@
 
 #include "core/EventManager.h"
 #include "core/Ids.h"
+#include "core/LayerID.h"
 #include "platform/scene/Singleton.h"
-#include "world/LayerID.h"
 
 class Counter;
 class FoodStore;

@@ -8,7 +8,8 @@ namespace Mirvane {
 
 // The rows live as long as the tables; each purchase reads the record afresh.
 UnlockData UnlockData::Of(const CounterData& counter) {
-    return {static_cast<int>(counter.UnlockPrice), [row = &counter] { CounterRecord(*row).UnLock(); }};
+    return {static_cast<int>(counter.UnlockPrice),
+            [row = &counter] { CounterRecord(*row).UnLock(); }};
 }
 
 UnlockData UnlockData::Of(const PipelineData& line) {

@@ -13,10 +13,11 @@
 
 #include "core/EventManager.h"
 #include "core/Ids.h"
+#include "core/LayerID.h"
 #include "core/Records.h"
 #include "platform/scene/Singleton.h"
 #include "platform/timer/Timer.h"
-#include "world/LayerID.h"
+#include "production/ProductionIds.h"
 
 class PipelineManager : public sw::SingletonComponent<PipelineManager> {
 public:
@@ -29,7 +30,7 @@ public:
     static constexpr int DefaultEquipUpgrade = 10;  // equipment levels per look of a line
     static constexpr float MakeDiscount = 0.6f;     // an order costs this share of face value
     static constexpr int MaxCapacity = 100;
-    static constexpr int kLineCount = 6;
+    static constexpr int kLineCount = Mirvane::kLineCount;
 
     // Rates --------------------------------------------------------------------------------
     // A research item's Value, whole, once researched; else 0.

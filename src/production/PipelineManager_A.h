@@ -14,6 +14,7 @@
 #include "platform/scene/Singleton.h"
 #include "production/LineAnimation.h"
 #include "production/LineParts.h"
+#include "production/ProductionIds.h"
 
 class Pipeline;
 
@@ -22,7 +23,7 @@ class PipelineManager_A : public sw::SingletonComponent<PipelineManager_A>,
 public:
     using PipelineID = Mirvane::PipelineID;
     using ScratchcardID = Mirvane::ScratchcardID;
-    static constexpr int kLineCount = 6;
+    static constexpr int kLineCount = Mirvane::kLineCount;
 
     static constexpr int defaultAnimationFrame = 30;
     static constexpr int pipelineFrame = 850;
@@ -37,8 +38,8 @@ public:
     static float GetPartTime(int frame) { return float(frame) / defaultAnimationFrame; }
     // Rolls a truck brings a line of that level and stock: up to its order slots plus 3.
     static int PaperDeliveryCount(int lineLevel, int stock);
-    static int GetIndex(PipelineID p) { return int(p) - 80001; }
-    static PipelineID GetP_ID(int index) { return PipelineID(index + 80001); }
+    static int GetIndex(PipelineID p) { return Mirvane::GetIndex(p); }
+    static PipelineID GetP_ID(int index) { return Mirvane::GetP_ID(index); }
 
     float GetPipelineSpeed(PipelineID p) const { return GetSpeed(pipelineTimes[GetIndex(p)]); }
     float GetIntervalTime(PipelineID p) const { return 2 / GetPipelineSpeed(p); }

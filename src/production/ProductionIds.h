@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/Ids.h"
-#include "world/LayerID.h"
+#include "core/LayerID.h"
 
 namespace Mirvane {
 
@@ -44,9 +44,14 @@ constexpr PipelineID C_ID2P_ID(CounterID c) {
 constexpr CounterID P_ID2C_ID(PipelineID p) {
     return static_cast<CounterID>(static_cast<int>(p) - 60000);
 }
-// 0..5 for the six lines.
+// The shop's production lines, Pipeline_1 to Pipeline_6.
+inline constexpr int kLineCount = 6;
+// 0..5 for the six lines, and back: the one place a line's array index is worked out.
 constexpr int GetIndex(PipelineID p) {
-    return static_cast<int>(p) - 80001;
+    return static_cast<int>(p) - static_cast<int>(PipelineID::Pipeline_1);
+}
+constexpr PipelineID GetP_ID(int index) {
+    return static_cast<PipelineID>(index + static_cast<int>(PipelineID::Pipeline_1));
 }
 constexpr bool IsLine(PipelineID p) {
     return p >= PipelineID::Pipeline_1 && p <= PipelineID::Pipeline_6;

@@ -4,10 +4,10 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Save.h"
+#include "core/LayerID.h"
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {

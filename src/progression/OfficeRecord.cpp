@@ -3,8 +3,8 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Save.h"
+#include "core/LayerID.h"
 #include "progression/GuideState.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {

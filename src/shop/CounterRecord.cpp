@@ -4,13 +4,13 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Save.h"
+#include "core/LayerID.h"
 #include "core/TipsManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 #include "production/ScratchcardRecord.h"
-#include "world/LayerID.h"
 #include "world/MapEffects.h"
 
 namespace Mirvane {

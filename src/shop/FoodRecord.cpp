@@ -7,10 +7,10 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Save.h"
+#include "core/LayerID.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
 #include "world/CameraMoves.h"
-#include "world/LayerID.h"
 #include "world/MapEffects.h"
 #include "world/MapManager.h"
 

@@ -1,10 +1,10 @@
 #include "shop/FoodStore.h"
 
+#include "core/LayerID.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Transform.h"
 #include "shop/FoodRecord.h"
 #include "shop/PopIn.h"
-#include "world/LayerID.h"
 
 using namespace Mirvane;
 

@@ -1,6 +1,7 @@
 #include "vehicles/CarManager.h"
 
 #include "core/GameManager.h"
+#include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "floor/PointManager.h"
@@ -13,7 +14,6 @@
 #include "vehicles/Cart.h"
 #include "vehicles/CustomerBoost.h"
 #include "vehicles/ParkingPath.h"
-#include "world/LayerID.h"
 #include "world/MapManager.h"
 
 using namespace Mirvane;

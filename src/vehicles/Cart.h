@@ -9,6 +9,7 @@
 
 #include "core/Ids.h"
 #include "customers/AIComponent.h"
+#include "production/ProductionIds.h"
 
 namespace sw::bt {
 class BehaviorTree;
@@ -36,7 +37,7 @@ public:
     void OnCreate(const std::string& poolName) override;
     // The batch to carry.
     void Init(PipelineID p, ScratchcardID s);
-    int GetIndex() const { return static_cast<int>(p_ID) - 80001; }
+    int GetIndex() const { return Mirvane::GetIndex(p_ID); }
     void PickUpCard();
     void PutCard();
     void SetPipelinePos();

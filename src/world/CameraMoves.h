@@ -5,8 +5,8 @@
 // control has nothing to switch.
 #include <functional>
 
+#include "core/LayerID.h"
 #include "platform/scene/Served.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 

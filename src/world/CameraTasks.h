@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/LayerID.h"
 #include "platform/bt/Node.h"
 #include "platform/bt/NodeRegistry.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 

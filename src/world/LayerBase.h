@@ -1,8 +1,8 @@
 #pragma once
 // A clickable building area: a trigger box on physics layer 11, named after the record it holds
 // ("Counter_1", "Pipeline_2", "Food_3", "Office"...), with its building kind and number.
+#include "core/LayerID.h"
 #include "platform/scene/Component.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 

@@ -98,7 +98,7 @@ TEST(GameStart, UnfinishedLaterTutorialsClearTheirFlags) {
     EXPECT_EQ(save.GetInt(K(keys::ReceiveAward.info.name), 7), 0);
 }
 
-TEST(GameEntryStartup, CreatesTheServicesInOrderAndRatesTheDevice) {
+TEST(GameEntryStartup, CreatesTheServicesAndRatesTheDevice) {
     sw::World world;
     sw::LogCapture log;
     world.CreateGameObject("GameEntry")->AddComponent<GameEntry>();

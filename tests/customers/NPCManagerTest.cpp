@@ -3,9 +3,9 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/LayerID.h"
 #include "customers/CustomerFixture.h"
 #include "production/ProductionIds.h"
-#include "world/LayerID.h"
 
 namespace Mirvane::test {
 namespace {
@@ -105,6 +105,15 @@ TEST_F(Customers, TheBillIsFoodIncomePlusRaisedFacePricesAndIsPaidWhole) {
     npc->ShowPay(41.7);
     EXPECT_DOUBLE_EQ(Money() - before, 41);
     EXPECT_EQ(npc->headTips()->PayText(), "+41");
+}
+
+TEST_F(Customers, ACustomerWithoutAHeadBubbleStillPaysOnce) {
+    AIComponent* bare = world().CreateGameObject("Bare")->AddComponent<AIComponent>();
+    bare->OnCreate("Bare");
+    ASSERT_EQ(bare->headTips(), nullptr);
+    const double before = Money();
+    bare->ShowPay(41.7);
+    EXPECT_DOUBLE_EQ(Money() - before, 41);
 }
 
 TEST_F(Customers, PlansHoldWhatIsOnSaleAndWhatFoodIsResearched) {

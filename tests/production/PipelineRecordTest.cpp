@@ -17,6 +17,18 @@ using test::S2;
 using test::S3;
 using Lines = test::Production;
 
+// Every array of per-line state is indexed through this one mapping.
+TEST(LineIndex, RunsFromZeroForPipeline_1ToTheLastLineAndBack) {
+    EXPECT_EQ(GetIndex(PipelineID::Pipeline_1), 0);
+    EXPECT_EQ(GetIndex(PipelineID::Pipeline_6), kLineCount - 1);
+    for (int i = 0; i < kLineCount; ++i) {
+        EXPECT_EQ(GetIndex(GetP_ID(i)), i);
+        EXPECT_EQ(GetP_ID(i), N_ID2P_ID(static_cast<NumberID>(i + 1)));
+        EXPECT_TRUE(IsLine(GetP_ID(i)));
+    }
+    EXPECT_FALSE(IsLine(GetP_ID(kLineCount)));
+}
+
 TEST_F(Lines, OnlyTheNextLineCanBeBought) {
     auto run = Run();
     test::FloorStandIn floor(journal);

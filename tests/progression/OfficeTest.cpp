@@ -4,13 +4,13 @@
 #include <set>
 
 #include "core/DataManager.h"
+#include "core/LayerID.h"
 #include "platform/base/Random.h"
 #include "progression/GuideState.h"
 #include "progression/OfficeManager.h"
 #include "progression/OfficeRecord.h"
 #include "progression/ShopaholicBoost.h"
 #include "support/RulesWorld.h"
-#include "world/LayerID.h"
 
 namespace Mirvane {
 namespace {

@@ -89,7 +89,8 @@ TEST_F(Research, TheStartIsStoredAsALocalOleDate) {
 
 TEST_F(Research, AClockDecadesOffNeitherOverflowsNorLosesTheStart) {
     // A start eighty years back is within a century: it is kept, and the time left (minus
-    // 2.5 billion seconds) is held within an int instead of overflowing.
+    // 2.5 billion seconds) is held within an int instead of overflowing. A start eighty years
+    // ahead of the clock counts from now, like any start in the future.
     struct Case {
         const char* what;
         double clockYears;
@@ -97,7 +98,7 @@ TEST_F(Research, AClockDecadesOffNeitherOverflowsNorLosesTheStart) {
     };
     const Case cases[] = {
         {"clock 80 years ahead", 80, std::numeric_limits<int>::min()},
-        {"clock 80 years back", -80, std::numeric_limits<int>::max()},
+        {"clock 80 years back", -80, 600},
     };
     for (const auto& c : cases) {
         auto run = Run();

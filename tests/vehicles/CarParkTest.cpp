@@ -1,13 +1,13 @@
 // The car park's slots, sizes and board, and the car stream.
 #include <gtest/gtest.h>
 
+#include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "platform/ui/UiText.h"
 #include "vehicles/Car.h"
 #include "vehicles/CustomerBoost.h"
 #include "vehicles/ParkingPath.h"
 #include "vehicles/VehicleWorld.h"
-#include "world/LayerID.h"
 
 namespace Mirvane::test {
 namespace {

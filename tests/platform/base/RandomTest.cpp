@@ -23,7 +23,7 @@ TEST(Random, IntRangeExcludesTheUpperBoundAndCoversTheRest) {
     EXPECT_EQ(r.Range(5, 2), 5);
 }
 
-TEST(Random, FloatRangeIncludesBothEnds) {
+TEST(Random, FloatRangeStaysWithinBothEndsAndComesCloseToEach) {
     RandomStream r(9);
     float lo = 1, hi = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -53,6 +53,15 @@ TEST(Random, SameSeedSameSequenceAndTheStreamsDiffer) {
     EXPECT_NE(a, sorted);  // it did shuffle
     EXPECT_EQ(sorted.front(), 0);
     EXPECT_EQ(sorted.back(), 19);
+
+    // Seeded alike, the looks stream still does not run in step with the rules.
+    random::SeedAll(42);
+    std::vector<int> rulesDraws(8), looksDraws(8);
+    for (size_t i = 0; i < rulesDraws.size(); ++i) {
+        rulesDraws[i] = random::Rules().Range(0, 1000000);
+        looksDraws[i] = random::Looks().Range(0, 1000000);
+    }
+    EXPECT_NE(rulesDraws, looksDraws);
 }
 
 }  // namespace

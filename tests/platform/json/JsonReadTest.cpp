@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,26 @@ TEST_P(JsonReadFit, ValuesOfTheWrongTypeAreHandledConsistently) {
     }
 }
 
+// The case's members as its test name: "Price_minus12_9" for "Price": -12.9.
+std::string FitCaseName(const ::testing::TestParamInfo<FitCase>& info) {
+    std::string name;
+    bool gap = false;
+    for (const char* c = info.param.members; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            if (gap && !name.empty())
+                name += '_';
+            name += *c;
+            gap = false;
+        } else if (*c == '-') {
+            name += name.empty() ? "minus" : "_minus";
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReadFit,
     ::testing::Values(
@@ -153,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{R"("Kind": "Plum")", nullptr, "[0].Kind: no member named 'Plum'"},
         FitCase{R"("Kind": 9)", nullptr, "no member with value 9"},
         FitCase{R"("Kind": 1.5)", nullptr, "expected a member name or a whole number"},
-        FitCase{R"("Spot": [1])", nullptr, "[0].Spot: expected [x, y]"}));
+        FitCase{R"("Spot": [1])", nullptr, "[0].Spot: expected [x, y]"}),
+    FitCaseName);
 
 TEST(JsonRead, ASingleObjectKeepsTheDefaultsOfMissingMembers) {
     Settings s;

@@ -44,9 +44,10 @@ const GpuMesh& GlGeometry::Mesh(const MeshLibrary& library, MeshId id) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    EnableAttributes(sizeof(Vertex), {{kAttrPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
-                                      {kAttrNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal)},
-                                      {kAttrUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)}});
+    EnableAttributes(sizeof(Vertex),
+                     {{kAttrPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
+                      {kAttrNormal, 3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                      {kAttrUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)}});
     // Instance attributes: pointers are set per draw by BindInstances.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (GLuint a : {kAttrColor, kAttrRow0, kAttrRow1, kAttrRow2}) {
@@ -94,12 +95,11 @@ const GpuMesh& GlGeometry::Chunk(const std::vector<StaticChunk>& chunks, int ind
         glGenBuffers(1, &g.ibo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        EnableAttributes(
-            sizeof(StaticVertex),
-            {{kAttrPosition, 3, GL_FLOAT, false, offsetof(StaticVertex, position)},
-             {kAttrNormal, 3, GL_FLOAT, false, offsetof(StaticVertex, normal)},
-             {kAttrUv, 2, GL_FLOAT, false, offsetof(StaticVertex, uv)},
-             {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(StaticVertex, color)}});
+        EnableAttributes(sizeof(StaticVertex),
+                         {{kAttrPosition, 3, GL_FLOAT, false, offsetof(StaticVertex, position)},
+                          {kAttrNormal, 3, GL_FLOAT, false, offsetof(StaticVertex, normal)},
+                          {kAttrUv, 2, GL_FLOAT, false, offsetof(StaticVertex, uv)},
+                          {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(StaticVertex, color)}});
         // The rows stay disabled: their constant values (identity) apply, as the chunk is in world
         // space.
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);

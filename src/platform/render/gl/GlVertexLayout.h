@@ -3,7 +3,8 @@
 // type and byte offset within one vertex.
 //
 //     EnableAttributes(sizeof(LineVertex), {{kAttrPosition, 3, GL_FLOAT, false, offsetof(...)},
-//                                           {kAttrColor, 4, GL_UNSIGNED_BYTE, true, offsetof(...)}});
+//                                           {kAttrColor, 4, GL_UNSIGNED_BYTE, true,
+//                                           offsetof(...)}});
 #include <epoxy/gl.h>
 
 #include <cstddef>
