@@ -114,7 +114,7 @@ void NPC::OnCreate(const std::string& poolName) {
     counterIndexs.clear();
     isGetCounterPoints = false;
     stage = VisitStage::Arrived;
-    stageSince = world().time().time();
+    stageSince = visitSince_ = world().time().time();
     counterTaken_ = false;
     foodPoints = NPCManager::Instance().GetFoodPoints();
     buyMap.clear();
@@ -208,8 +208,10 @@ void NPC::WalkTo(PointNode* target, Callback onReach, float tolerance, Sharing s
 void NPC::SetStage(VisitStage next) {
     if (next == stage)
         return;
+    const double now = world().time().time();
+    NPCManager::Instance().tally.AddStage(static_cast<int>(stage), now - stageSince);
     stage = next;
-    stageSince = world().time().time();
+    stageSince = now;
 }
 
 std::string NPC::DescribeState() const {
@@ -612,6 +614,12 @@ void NPC::SetPathPos() {
 }
 
 void NPC::RecycleSelf(bool includeChild) {
+    if (NPCManager::HasInstance()) {
+        const double now = world().time().time();
+        NPCManager::Tally& tally = NPCManager::Instance().tally;
+        tally.AddStage(static_cast<int>(stage), now - stageSince);
+        tally.AddVisit(now - visitSince_);
+    }
     ReleaseStandingPoint();
     RemoveParkedCar(CarIndex, CarOrder);
     if (bt)

@@ -161,6 +161,7 @@ private:
     enum class Approach { None, Walking, Waiting, Claimed };
     Approach approach_ = Approach::None;
     double waitingSince_ = 0;
+    double visitSince_ = 0;  // game time the customer stepped out of its car
     sw::timer::Timer waitTimer;
     sw::timer::Timer medalTimer_;
     sw::timer::Timer photoTimer_;

@@ -61,6 +61,22 @@ public:
         // Bills per ten game minutes since the world began: a floor that has stopped serving
         // shows as empty tens at the end.
         std::vector<int> billsPerTenMinutes;
+        // Game seconds spent in each visit stage, and in whole visits, by customers who have
+        // left the stage or the shop: what the balance model's walking times are measured by.
+        std::array<double, 7> stageSeconds{};
+        std::array<int, 7> stageCount{};
+        double visitSeconds = 0;
+        int visitsDone = 0;
+        void AddStage(int stage, double seconds) {
+            if (stage < 0 || stage >= static_cast<int>(stageSeconds.size()))
+                return;
+            stageSeconds[static_cast<size_t>(stage)] += seconds;
+            ++stageCount[static_cast<size_t>(stage)];
+        }
+        void AddVisit(double seconds) {
+            visitSeconds += seconds;
+            ++visitsDone;
+        }
     };
     Tally tally;
 

@@ -81,6 +81,15 @@ void WriteFloorSummary(nlohmann::json& out) {
         std::vector<int> tens = t.billsPerTenMinutes;
         tens.resize(std::max(tens.size(), static_cast<size_t>(std::ceil(now / 600 - 1e-6))), 0);
         floor["bills_per_ten_minutes"] = tens;
+        nlohmann::json averages = nlohmann::json::object();
+        for (VisitStage stage : kVisitStages) {
+            const auto i = static_cast<size_t>(stage);
+            averages[VisitStageName(stage)] =
+                t.stageCount[i] ? std::round(t.stageSeconds[i] / t.stageCount[i] * 10) / 10 : 0.0;
+        }
+        averages["visit"] =
+            t.visitsDone ? std::round(t.visitSeconds / t.visitsDone * 10) / 10 : 0.0;
+        floor["average_seconds"] = std::move(averages);
         const double hours = now / 3600;
         floor["visits_per_hour"] = hours > 0 ? std::round(t.customers / hours * 10) / 10 : 0.0;
     }

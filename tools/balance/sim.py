@@ -24,19 +24,23 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA_DIR = os.path.join(ROOT, "assets", "JsonData")
 
-# Seconds of walking and driving assumed for the scene (the rules fix the waits and actions).
+# Seconds of walking and driving in the shop, measured from the game itself: headless runs
+# of a stocked shop (`--summary`'s floor.average_seconds and visits_per_hour) give, at office
+# level 0, 43 s from the car to the end of the first counter, 29 s from there through the queue
+# and the cashier, 17 s from the cashier back to the car, a visit of 77 s and a parking slot
+# that turns over every 89 s. The rules fix the waits and actions (buying, the cashier time).
 WALK = {
-    "park": 10.0,         # car from the road into its slot, passenger out
-    "to_counter": 10.0,   # car to the first counter
+    "park": 6.0,          # car from the road into its slot, passenger out
+    "to_counter": 30.0,   # car park to the first counter, across the whole shop
     "between": 5.0,       # counter to counter
     "buy": 1.0,           # BuyScratchcard
     "wait": 6.0,          # WaitCounter when the chosen kind is out of stock
-    "food": 5.0,          # walk to a food stop (plus BuyFood 1 s)
-    "lotto": 6.0,         # walk to the lotto stage (plus Lotto 2 s)
-    "to_queue": 6.0,
-    "exit": 12.0,         # queue exit, door, back to the car
+    "food": 6.0,          # walk to a food stop (plus BuyFood 1 s)
+    "lotto": 10.0,        # walk to the lotto stage (plus Lotto 2 s)
+    "to_queue": 16.0,     # last counter or food stop to the queue's entry, then up the queue
+    "exit": 17.0,         # queue exit, door, back to the car
     "drive_out": 6.0,
-    "prize_desk": 20.0,   # lotto winner: to the prize point, celebration, AcceptWin
+    "prize_desk": 30.0,   # lotto winner: to the prize point, celebration, AcceptWin
 }
 CAR_INTERVAL = 4.0
 TUTORIAL_END = 180.0      # the first tutorial takes about three minutes
