@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/Log.h"
 
@@ -247,6 +248,8 @@ void World::RunSystems(FramePhase phase) {
 }
 
 void World::Frame() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     time_.BeginFrame();
     RunSystems(FramePhase::Input);
 
@@ -270,8 +273,12 @@ void World::Frame() {
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::LateUpdate);
     RunSystems(FramePhase::EndOfFrame);
+    const auto drawStart = Clock::now();
     RunSystems(FramePhase::Render);
+    const auto drawEnd = Clock::now();
     FlushDestroyed();
+    lastLogicSeconds_ =
+        std::chrono::duration<double>((drawStart - start) + (Clock::now() - drawEnd)).count();
 }
 
 void World::Step(int frames, double dt, VirtualClock* clock) {

@@ -66,6 +66,9 @@ public:
     // One frame: clock, input, fixed steps, updates, crowd, late updates, end of frame,
     // render, then deferred destruction.
     void Frame();
+    // What the last frame cost on the steady clock, apart from drawing: everything but the
+    // Render phase (the game's logic, for the budget figures).
+    double lastLogicSeconds() const { return lastLogicSeconds_; }
     // Runs `frames` frames; with a virtual real clock, advances it by dt before each frame.
     void Step(int frames, double dt, VirtualClock* clock);
     using SystemTick = std::function<void()>;
@@ -106,6 +109,7 @@ private:
     void TearDown(GameObject& object);  // OnDisable/OnDestroy through a subtree
 
     Time time_;
+    double lastLogicSeconds_ = 0;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<GameObject>> roots_;
     GameObject* persistentRoot_ = nullptr;
