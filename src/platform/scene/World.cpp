@@ -214,9 +214,9 @@ void World::FlushDestroyed() {
 
 // Frame ------------------------------------------------------------------------------------
 
-uint64_t World::AddSystem(FramePhase phase, int order, SystemTick tick) {
+uint64_t World::AddSystem(FrameSlot slot, SystemTick tick) {
     uint64_t id = nextSystemId_++;
-    System s{id, phase, order, std::move(tick)};
+    System s{id, PhaseOf(slot), static_cast<int>(slot), std::move(tick)};
     auto pos =
         std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
             return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;

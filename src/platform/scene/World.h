@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "platform/base/Time.h"
+#include "platform/scene/FrameOrder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RoutineScheduler.h"
 
 namespace sw {
-
-// Where a system ticks within a frame (DESIGN order). Inside a phase, lower order runs first.
-enum class FramePhase {
-    Input,       // pointer and key events: UI first, then the world
-    Fixed,       // once per 0.02 s fixed step, after components' FixedUpdate (physics)
-    Update,      // after components' Update: behaviour trees, timers, tweens
-    Crowd,       // the batched navigation step
-    LateUpdate,  // after components' LateUpdate
-    EndOfFrame,  // the save store's commit
-    Render,
-};
 
 // Anything made once per world and freed with it (plain single instances).
 class WorldService {
@@ -73,7 +63,8 @@ public:
     void Step(int frames, double dt, VirtualClock* clock);
     using SystemTick = std::function<void()>;
     // Returns an id that RemoveSystem takes.
-    uint64_t AddSystem(FramePhase phase, int order, SystemTick tick);
+    // Systems in the same slot run in the order they were added.
+    uint64_t AddSystem(FrameSlot slot, SystemTick tick);
     void RemoveSystem(uint64_t id);
 
     // Single instances ------------------------------------------------------------------
