@@ -75,7 +75,7 @@ void BM_CrowdFrame(benchmark::State& state) {
                 w.orderedAt = world.time().frameCount();
             }
     };
-    world.AddSystem(FramePhase::Crowd, NavSystem::kCrowdOrder + 1, retarget);
+    world.AddSystem(SlotAfter(FrameSlot::CrowdStep), retarget);
     world.Step(120, 1.0 / 60.0, clock.get());  // past the first rush of path requests
 
     arrivals = 0;

@@ -17,11 +17,9 @@ public:
 using BonusPanelsSlot = sw::Served<BonusPanels>;
 
 inline void OpenVipBonusPanel() {
-    if (BonusPanels* panels = BonusPanelsSlot::Instance().served) {
+    if (BonusPanels* panels =
+            BonusPanelsSlot::Find("UIVIPBONUS面板尚未接入", sw::LogLevel::Warning))
         panels->OpenVipBonus();
-        return;
-    }
-    sw::log::Warning("UIVIPBONUS面板尚未接入");
 }
 
 }  // namespace Mirvane

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
+#include "core/GameFrameOrder.h"
 #include "platform/loaders/ParticleDrawing.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/World.h"
@@ -16,7 +17,8 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();
     BootGame(world, saveDir);
-    world.AddSystem(sw::FramePhase::Update, 900, [] { AudioManager::Instance().backend().Pump(); });
+    world.AddSystem(SlotOf(GameFrameSlot::AudioPump),
+                    [] { AudioManager::Instance().backend().Pump(); });
     sw::InstallParticleDrawing(world);
     return started;
 }

@@ -90,33 +90,47 @@ DevicePerformanceLevel GetDevicePerformanceLevel(const DeviceInfo& d) {
     return DevicePerformanceLevel::Low;
 }
 
-void SetQualitySettings(QualityLevel level, QualitySettings& s) {
-    switch (level) {
-        case QualityLevel::Low:
-            s.pixelLightCount = 2;
-            s.antiAliasing = 0;
-            s.shadows = ShadowMode::Disabled;
-            s.vSyncCount = 0;
+void ReadGraphicsFacts(DeviceInfo& info, const sw::GpuFacts& gpu) {
+    struct Vendor {
+        const char* name;
+        int pciId;
+    };
+    // PCI vendor ids of the names GL drivers give.
+    constexpr Vendor kVendors[] = {
+        {"Intel", kIntelVendorId}, {"NVIDIA", 4318}, {"AMD", 4098},         {"ATI", 4098},
+        {"Qualcomm", 20803},       {"ARM", 5045},    {"Imagination", 4112}, {"Apple", 4203}};
+    info.graphicsDeviceVendorID = 0;
+    for (const Vendor& v : kVendors)
+        if (gpu.vendor.find(v.name) != std::string::npos) {
+            info.graphicsDeviceVendorID = v.pciId;
             break;
-        case QualityLevel::Mid:
-            s.pixelLightCount = 2;
-            s.antiAliasing = 2;
-            s.shadows = ShadowMode::HardOnly;
-            s.shadowResolution = ShadowResolution::Medium;
-            break;
-        case QualityLevel::High:
-            s.pixelLightCount = 4;
-            s.antiAliasing = 8;
-            s.shadows = ShadowMode::All;
-            s.shadowResolution = ShadowResolution::VeryHigh;
-            s.vSyncCount = 2;
-            break;
-    }
+        }
+    info.graphicsDeviceName = gpu.renderer.empty() ? "unknown" : gpu.renderer;
+    info.graphicsDeviceType = gpu.version.empty() ? "Null" : gpu.version;
+    info.supportedRenderTargetCount = gpu.maxDrawBuffers;
+    info.supports2DArrayTextures = gpu.arrayTextures;
+    info.supports3DTextures = gpu.textures3D;
+    info.supportsComputeShaders = gpu.computeShaders;
+    info.supportsRawShadowDepthSampling = gpu.shadowSamplers;
+    info.supportsInstancing = gpu.instancing;
+    info.supportsShadows = gpu.shadowSamplers;
+    info.supportsSparseTextures = gpu.sparseTextures;
+    info.graphicsMemorySize = gpu.memoryMegabytes;
+    info.softwareRenderer = gpu.software;
+}
+
+void SetQualitySettings(QualityLevel level, sw::RenderSettings& settings) {
+    // The renderer's quality table is the game's: Low, Mid and High row for row.
+    settings = sw::ApplyQuality(settings, static_cast<sw::QualityTier>(level));
 }
 
 DevicePerformanceLevel ModifySettingsBasedOnPerformance(const DeviceInfo& info,
-                                                        QualitySettings& settings) {
+                                                        sw::RenderSettings& settings) {
     DevicePerformanceLevel level = GetDevicePerformanceLevel(info);
+    if (info.softwareRenderer && level > kSoftwareRendererCeiling) {
+        sw::log::Info("软件渲染, 设备评级降为:" + EnumString(kSoftwareRendererCeiling));
+        level = kSoftwareRendererCeiling;
+    }
     sw::log::Info("最终设备评级:" + EnumString(level));
     SetQualitySettings(static_cast<QualityLevel>(level), settings);
     return level;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/EnumNames.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSettings.h"
 
 namespace Mirvane {
 
@@ -27,6 +29,7 @@ struct EnumNames<QualityLevel> {
 // What the machine tells about itself. Graphics facts come from the GL context when there is
 // one; a headless run leaves them at "unknown".
 struct DeviceInfo {
+    bool softwareRenderer = false;  // the processor draws (llvmpipe)
     int graphicsDeviceVendorID = 0;
     std::string graphicsDeviceName = "unknown";
     std::string graphicsDeviceType = "Null";
@@ -45,18 +48,6 @@ struct DeviceInfo {
     int systemMemorySize = 0;  // MB
 };
 
-enum class ShadowMode : int { Disabled = 0, HardOnly = 1, All = 2 };
-enum class ShadowResolution : int { Low = 0, Medium = 1, High = 2, VeryHigh = 3 };
-
-// The settings the renderer reads each frame.
-struct QualitySettings {
-    int pixelLightCount = 2;
-    int antiAliasing = 0;  // MSAA samples
-    ShadowMode shadows = ShadowMode::Disabled;
-    ShadowResolution shadowResolution = ShadowResolution::Medium;
-    int vSyncCount = 1;
-};
-
 // The CPU and memory facts of this machine from /proc (graphics facts are left as they are).
 void ReadSystemFacts(DeviceInfo& info, const std::string& cpuinfoPath = "/proc/cpuinfo",
                      const std::string& meminfoPath = "/proc/meminfo");
@@ -65,11 +56,20 @@ void ReadSystemFacts(DeviceInfo& info, const std::string& cpuinfoPath = "/proc/c
 // otherwise graphics memory and system memory decide.
 DevicePerformanceLevel GetDevicePerformanceLevel(const DeviceInfo& info);
 
-// Applies a quality level to the settings (vsync stays as it was at Mid).
-void SetQualitySettings(QualityLevel level, QualitySettings& settings);
+// The graphics facts of the driver, in the rating's terms: the PCI vendor id from the vendor's
+// name (GL names no number), the renderer string, the limits and the dedicated memory.
+void ReadGraphicsFacts(DeviceInfo& info, const sw::GpuFacts& gpu);
 
-// Rates the device, logs "最终设备评级:" and the level, and applies the matching quality.
+// Applies a quality level's row to the renderer's settings (vsync stays as it was at Mid).
+void SetQualitySettings(QualityLevel level, sw::RenderSettings& settings);
+
+// The highest level a software rasteriser keeps: a frame of the full shop at 1080x1920 stays
+// within its 8 ms only without anti-aliasing and shadows.
+inline constexpr DevicePerformanceLevel kSoftwareRendererCeiling = DevicePerformanceLevel::Low;
+
+// Rates the device (no higher than kSoftwareRendererCeiling when the processor draws), logs
+// "最终设备评级:" and the level, and applies the matching quality.
 DevicePerformanceLevel ModifySettingsBasedOnPerformance(const DeviceInfo& info,
-                                                        QualitySettings& settings);
+                                                        sw::RenderSettings& settings);
 
 }  // namespace Mirvane

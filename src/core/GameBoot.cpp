@@ -2,22 +2,18 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/GameFrameOrder.h"
 #include "core/PrefStoreBackend.h"
 #include "core/SaveNotices.h"
 #include "platform/scene/World.h"
 
 namespace Mirvane {
-namespace {
-// Early in the frame, so the HUD sees a save problem in the frame it arises.
-constexpr int kSaveNoticeOrder = -1000;
-}  // namespace
-
 void BootGame(sw::World& world, const std::filesystem::path& saveDir) {
     auto store = sw::PrefStore::Open(saveDir);
     SaveNotices::Instance().OnSaveOpened(*store);
     store->AttachTo(world);
     GameDataManager::Instance().SetBackend(std::make_unique<PrefStoreBackend>(std::move(store)));
-    world.AddSystem(sw::FramePhase::Update, kSaveNoticeOrder, [] {
+    world.AddSystem(SlotOf(GameFrameSlot::SaveNotices), [] {
         if (const sw::PrefStore* save = CurrentPrefStore())
             SaveNotices::Instance().Poll(*save);
     });

@@ -3,6 +3,7 @@
 #include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
 
 namespace Mirvane {
 
@@ -38,7 +39,13 @@ bool Util::IsNetworkReachability() const {
 }
 
 DevicePerformanceLevel Util::ModifySettingsBasedOnPerformance() {
-    return Mirvane::ModifySettingsBasedOnPerformance(deviceInfo_, quality_);
+    sw::Renderer& renderer = sw::Renderer::Instance();
+    if (renderer.hasDevice())
+        ReadGraphicsFacts(deviceInfo_, renderer.backend().facts());
+    sw::RenderSettings settings = renderer.settings();
+    DevicePerformanceLevel level = Mirvane::ModifySettingsBasedOnPerformance(deviceInfo_, settings);
+    renderer.SetSettings(settings);
+    return level;
 }
 
 }  // namespace Mirvane

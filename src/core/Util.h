@@ -18,9 +18,10 @@ public:
     // True on carrier data or a local network; logs which.
     bool IsNetworkReachability() const;
 
-    // The device facts the rating reads; the renderer adds the graphics facts when it starts.
+    // The device facts the rating reads: the processor and memory from the start, the graphics
+    // facts from the renderer's driver when the rating runs.
     DeviceInfo& deviceInfo() { return deviceInfo_; }
-    QualitySettings& qualitySettings() { return quality_; }
+    // Rates the device and sets the renderer's quality to the matching row.
     DevicePerformanceLevel ModifySettingsBasedOnPerformance();
 
 protected:
@@ -28,7 +29,6 @@ protected:
 
 private:
     DeviceInfo deviceInfo_;
-    QualitySettings quality_;
 };
 
 }  // namespace Mirvane

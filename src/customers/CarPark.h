@@ -20,12 +20,10 @@ public:
 using CarParkSlot = sw::Served<CarPark>;
 
 inline void RemoveParkedCar(int index, int order) {
-    if (CarPark* park = CarParkSlot::Instance().served) {
+    if (CarPark* park = CarParkSlot::Find("车位管理尚未接入, 停车点_" + std::to_string(index) +
+                                              "_" + std::to_string(order) + "的车无法离开",
+                                          sw::LogLevel::Warning))
         park->RemoveCar(index, order);
-        return;
-    }
-    sw::log::Warning("车位管理尚未接入, 停车点_" + std::to_string(index) + "_" +
-                     std::to_string(order) + "的车无法离开");
 }
 
 }  // namespace Mirvane

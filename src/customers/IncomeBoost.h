@@ -16,10 +16,8 @@ public:
 using IncomeBoostSlot = sw::Served<IncomeBoost>;
 
 inline bool IsIncomeBoost() {
-    if (IncomeBoost* boosts = IncomeBoostSlot::Instance().served)
-        return boosts->IsIncome();
-    sw::log::Info("收益加成尚未接入, 视为未开启");
-    return false;
+    IncomeBoost* boosts = IncomeBoostSlot::Find("收益加成视为未开启");
+    return boosts && boosts->IsIncome();
 }
 
 }  // namespace Mirvane

@@ -20,18 +20,14 @@ public:
 using LottoEntrySlot = sw::Served<LottoEntry>;
 
 inline bool CanJoinLotto() {
-    if (LottoEntry* stage = LottoEntrySlot::Instance().served)
-        return stage->CanJoinLotto();
-    sw::log::Info("乐透台尚未接入, 顾客不参加乐透");
-    return false;
+    LottoEntry* stage = LottoEntrySlot::Find("乐透台尚未接入, 顾客不参加乐透");
+    return stage && stage->CanJoinLotto();
 }
 
 inline void NpcJoinLotto() {
-    if (LottoEntry* stage = LottoEntrySlot::Instance().served) {
+    if (LottoEntry* stage =
+            LottoEntrySlot::Find("乐透台尚未接入, 顾客的乐透票无法售出", sw::LogLevel::Warning))
         stage->NpcJoinLotto();
-        return;
-    }
-    sw::log::Warning("乐透台尚未接入, 顾客的乐透票无法售出");
 }
 
 }  // namespace Mirvane

@@ -20,19 +20,13 @@ public:
 using TaskCountersSlot = sw::Served<TaskCounters>;
 
 inline void AddTaskNpcCount(int count) {
-    if (TaskCounters* tasks = TaskCountersSlot::Instance().served) {
+    if (TaskCounters* tasks = TaskCountersSlot::Find("任务系统尚未接入, 顾客数不计入任务"))
         tasks->AddNpcCount(count);
-        return;
-    }
-    sw::log::Info("任务系统尚未接入, 顾客数不计入任务");
 }
 
 inline void AddTaskWinCount(int count) {
-    if (TaskCounters* tasks = TaskCountersSlot::Instance().served) {
+    if (TaskCounters* tasks = TaskCountersSlot::Find("任务系统尚未接入, 领奖数不计入任务"))
         tasks->AddWinCount(count);
-        return;
-    }
-    sw::log::Info("任务系统尚未接入, 领奖数不计入任务");
 }
 
 }  // namespace Mirvane

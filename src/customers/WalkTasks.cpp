@@ -2,7 +2,7 @@
 #include "core/Save.h"
 #include "customers/CustomerTasks.h"
 #include "customers/NPC.h"
-#include "production/LineFloorHooks.h"
+#include "progression/GuidePointer.h"
 
 using namespace Mirvane;
 using sw::bt::Status;

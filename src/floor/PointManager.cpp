@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameFrameOrder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
@@ -12,7 +13,7 @@ SW_REGISTER_COMPONENT(PointNode);
 SW_REGISTER_COMPONENT(PointManager);
 
 void PointManager::Init() {
-    crowdSystem_ = world().AddSystem(sw::FramePhase::Crowd, 0, [this] { StepMovers(); });
+    crowdSystem_ = world().AddSystem(SlotOf(GameFrameSlot::FloorMovers), [this] { StepMovers(); });
 }
 
 void PointManager::OnDestroy() {

@@ -3,13 +3,11 @@
 // food panel, the power-ball panel and the offices panel. They serve this seam once they exist;
 // until then the request is logged and nothing opens. (The card panel is the sales floor's
 // seam, shop/ShopPanels.h.)
-#include <functional>
 #include <string>
 
 #include "core/Ids.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Served.h"
-#include "platform/scene/Singleton.h"
 
 namespace Mirvane {
 
@@ -27,10 +25,7 @@ using MapPanelsSlot = sw::Served<MapPanels>;
 namespace map_panels {
 
 inline MapPanels* Served(const char* panel) {
-    MapPanels* panels = MapPanelsSlot::Instance().served;
-    if (!panels)
-        sw::log::Warning(std::string(panel) + "面板尚未接入");
-    return panels;
+    return MapPanelsSlot::Find(std::string(panel) + "面板尚未接入", sw::LogLevel::Warning);
 }
 
 }  // namespace map_panels
@@ -54,15 +49,17 @@ inline void OpenOfficesPanel() {
 
 // The ball machine under the lotto stage is reset when the tutorial raises the stage. The lotto
 // stage serves it once it exists.
-struct BallMachineSlot : sw::Singleton<BallMachineSlot> {
-    std::function<void()> reset;
+class BallMachine {
+public:
+    virtual ~BallMachine() = default;
+    virtual void Reset() = 0;
 };
 
+using BallMachineSlot = sw::Served<BallMachine>;
+
 inline void ResetBallMachine() {
-    if (auto& reset = BallMachineSlot::Instance().reset)
-        reset();
-    else
-        sw::log::Info("乐透台尚未接入, 摇奖机不重置");
+    if (BallMachine* machine = BallMachineSlot::Find("乐透台尚未接入, 摇奖机不重置"))
+        machine->Reset();
 }
 
 }  // namespace Mirvane

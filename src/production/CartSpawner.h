@@ -18,10 +18,8 @@ public:
 using CartSpawnerSlot = sw::Served<CartSpawner>;
 
 inline bool SpawnCart() {
-    if (CartSpawner* floor = CartSpawnerSlot::Instance().served)
-        return floor->CreateCart();
-    sw::log::Info("没有店面场景, 暂不创建手推车");
-    return false;
+    CartSpawner* floor = CartSpawnerSlot::Find("没有店面场景, 暂不创建手推车");
+    return floor && floor->CreateCart();
 }
 
 }  // namespace Mirvane

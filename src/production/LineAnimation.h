@@ -36,19 +36,15 @@ inline bool HasLineAnimation() {
 }
 
 inline void FinishLineAnimation(PipelineID p) {
-    if (LineAnimation* floor = LineAnimationSlot::Instance().served) {
+    if (LineAnimation* floor =
+            LineAnimationSlot::Find("没有流水线场景, " + std::string(EnumName(p)) + "完成不播放"))
         floor->FinishScratchcard(p);
-        return;
-    }
-    sw::log::Info("没有流水线场景, " + std::string(EnumName(p)) + "完成不播放");
 }
 
 inline void LoadNextPaper(PipelineID p) {
-    if (LineAnimation* floor = LineAnimationSlot::Instance().served) {
+    if (LineAnimation* floor =
+            LineAnimationSlot::Find("没有流水线场景, " + std::string(EnumName(p)) + "不装卷纸"))
         floor->OutPaper(p);
-        return;
-    }
-    sw::log::Info("没有流水线场景, " + std::string(EnumName(p)) + "不装卷纸");
 }
 
 inline void FeedPaper(PipelineID p, ScratchcardID s, int remaining) {
@@ -60,11 +56,9 @@ inline void FeedPaper(PipelineID p, ScratchcardID s, int remaining) {
 }
 
 inline void KeepPaperForOrder(PipelineID p) {
-    if (LineAnimation* floor = LineAnimationSlot::Instance().served) {
+    if (LineAnimation* floor =
+            LineAnimationSlot::Find("没有流水线场景, " + std::string(EnumName(p)) + "的卷纸不计数"))
         floor->KeepPaper(p);
-        return;
-    }
-    sw::log::Info("没有流水线场景, " + std::string(EnumName(p)) + "的卷纸不计数");
 }
 
 }  // namespace Mirvane

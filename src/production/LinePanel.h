@@ -21,11 +21,9 @@ public:
 using LinePanelSlot = sw::Served<LinePanel>;
 
 inline void ShowLineInPanel(PipelineID line) {
-    if (LinePanel* panel = LinePanelSlot::Instance().served) {
+    if (LinePanel* panel =
+            LinePanelSlot::Find("流水线面板未打开, 不显示" + std::string(EnumName(line))))
         panel->InitState(line);
-        return;
-    }
-    sw::log::Info("流水线面板未打开, 不显示" + std::string(EnumName(line)));
 }
 
 }  // namespace Mirvane

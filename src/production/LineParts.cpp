@@ -6,9 +6,9 @@
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "platform/render/MaterialLibrary.h"
-#include "production/LineFloorHooks.h"
 #include "production/PipelineManager_A.h"
 #include "production/ProductionIds.h"
+#include "progression/GuidePointer.h"
 #include "world/MapEffects.h"
 
 using namespace Mirvane;
@@ -340,9 +340,8 @@ void ScratchcardMake::OnClipEvent(const sw::AnimationEvent& e) {
         }
     } else if (name == "PlayParticle") {
         if (e.intParameter == 1) {
-            auto& hooks = LineFloorHooks::Instance();
-            if (hooks.tintParticle && s_Data)
-                hooks.tintParticle("Coloring_" + n, s_Data->OutDyeColor);
+            if (s_Data)
+                TintMapParticle("Coloring_" + n, s_Data->OutDyeColor);
             PlayMapParticle("Coloring_" + n);
         } else {
             PlayMapParticle((e.intParameter == 2 ? "Printing_" : "Stamp_") + n);
@@ -365,9 +364,7 @@ void ScratchcardMake::OnClipEvent(const sw::AnimationEvent& e) {
         floor.ShowCardPlace(p_ID);
         floor.RemoveCard(*this);
         if (!GuideOver() && !Save::Get(keys::CardFinish)) {
-            auto& hooks = LineFloorHooks::Instance();
-            if (hooks.pointGuideAtNpc)
-                hooks.pointGuideAtNpc();
+            PointGuideAtNpc();
             Save::Set(keys::CardFinish, true);
         }
         RecycleSelf();

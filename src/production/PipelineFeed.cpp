@@ -4,10 +4,11 @@
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "platform/scene/World.h"
-#include "production/LineFloorHooks.h"
+#include "production/AutoFillBoost.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "production/PipelineRecord.h"
+#include "progression/GuidePointer.h"
 
 using namespace Mirvane;
 

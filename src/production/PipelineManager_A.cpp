@@ -9,7 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/prefab/Prefabs.h"
 #include "platform/scene/World.h"
-#include "production/LineFloorHooks.h"
+#include "production/AutoFillBoost.h"
 #include "production/Pipeline.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineRecord.h"
@@ -200,9 +200,7 @@ void PipelineManager_A::FinishScratchcard(PipelineID p) {
     int i = GetIndex(p);
     isMakeScratchcard[i] = false;
     makes_ID[i] = ScratchcardID::None;
-    const std::string fan = "Fan_" + std::to_string(i + 1);
-    if (LineFloorHooks::Instance().stopParticle)
-        LineFloorHooks::Instance().stopParticle(fan);
+    StopMapParticle("Fan_" + std::to_string(i + 1));
     p_Aniamtions[i].Stop();
     if (makeRoutine[i]) {
         StopRoutine(i);

@@ -16,10 +16,8 @@ public:
 using GuideStateSlot = sw::Served<GuideState>;
 
 inline bool IsInGuide() {
-    if (GuideState* guide = GuideStateSlot::Instance().served)
-        return guide->IsInGuide();
-    sw::log::Info("引导尚未接入, 视为不在引导中");
-    return false;
+    GuideState* guide = GuideStateSlot::Find("引导尚未接入, 视为不在引导中");
+    return guide && guide->IsInGuide();
 }
 
 }  // namespace Mirvane

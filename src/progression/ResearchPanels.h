@@ -22,12 +22,10 @@ public:
 using ResearchPanelsSlot = sw::Served<ResearchPanels>;
 
 inline void OpenResearchPanels(std::string_view topicId, std::string_view itemId) {
-    if (ResearchPanels* panels = ResearchPanelsSlot::Instance().served) {
+    if (ResearchPanels* panels = ResearchPanelsSlot::Find(
+            "研究面板尚未接入, 无法打开" + std::string(topicId) + "/" + std::string(itemId),
+            sw::LogLevel::Warning))
         panels->OpenResearch(topicId, itemId);
-        return;
-    }
-    sw::log::Warning("研究面板尚未接入, 无法打开" + std::string(topicId) + "/" +
-                     std::string(itemId));
 }
 
 }  // namespace Mirvane

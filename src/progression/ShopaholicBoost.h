@@ -16,10 +16,8 @@ public:
 using ShopaholicBoostSlot = sw::Served<ShopaholicBoost>;
 
 inline bool IsShopaholicBoost() {
-    if (ShopaholicBoost* boosts = ShopaholicBoostSlot::Instance().served)
-        return boosts->IsShop();
-    sw::log::Info("购物狂加成尚未接入, 视为未开启");
-    return false;
+    ShopaholicBoost* boosts = ShopaholicBoostSlot::Find("购物狂加成视为未开启");
+    return boosts && boosts->IsShop();
 }
 
 }  // namespace Mirvane

@@ -17,10 +17,8 @@ public:
 using LottoPrizeSlot = sw::Served<LottoPrize>;
 
 inline bool LottoCanAcceptPrize() {
-    if (LottoPrize* stage = LottoPrizeSlot::Instance().served)
-        return stage->CanAcceptPrize();
-    sw::log::Info("乐透台尚未接入, 没有可领取的奖励");
-    return false;
+    LottoPrize* stage = LottoPrizeSlot::Find("乐透台尚未接入, 没有可领取的奖励");
+    return stage && stage->CanAcceptPrize();
 }
 
 }  // namespace Mirvane

@@ -23,19 +23,16 @@ public:
 using ShopPanelsSlot = sw::Served<ShopPanels>;
 
 inline void OpenScratchcardPanel(CounterID counter) {
-    if (ShopPanels* panels = ShopPanelsSlot::Instance().served) {
+    if (ShopPanels* panels = ShopPanelsSlot::Find(
+            "UIScratchcardPanel面板尚未接入, 不打开" + std::string(EnumName(counter)),
+            sw::LogLevel::Warning))
         panels->OpenScratchcardPanel(counter);
-        return;
-    }
-    sw::log::Warning("UIScratchcardPanel面板尚未接入, 不打开" + std::string(EnumName(counter)));
 }
 
 inline void InitScratchcardPanel(CounterID counter) {
-    if (ShopPanels* panels = ShopPanelsSlot::Instance().served) {
+    if (ShopPanels* panels =
+            ShopPanelsSlot::Find("刮刮乐面板未打开, 不显示" + std::string(EnumName(counter))))
         panels->InitScratchcardPanel(counter);
-        return;
-    }
-    sw::log::Info("刮刮乐面板未打开, 不显示" + std::string(EnumName(counter)));
 }
 
 }  // namespace Mirvane

@@ -17,11 +17,8 @@ public:
 using MainHudSlot = sw::Served<MainHud>;
 
 inline void ShowFinishCardNotice() {
-    if (MainHud* hud = MainHudSlot::Instance().served) {
+    if (MainHud* hud = MainHudSlot::Find("没有主界面, 订单完成提示不显示"))
         hud->ShowFinishCard();
-        return;
-    }
-    sw::log::Info("没有主界面, 订单完成提示不显示");
 }
 
 }  // namespace Mirvane

@@ -12,7 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Shortcuts.h"
-#include "production/LineFloorHooks.h"
+#include "progression/GuidePointer.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/ParkingPath.h"
 #include "vehicles/PathDrive.h"

@@ -1,5 +1,6 @@
 #include "world/MapManager.h"
 
+#include "core/Colors.h"
 #include "core/Save.h"
 #include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
@@ -148,6 +149,17 @@ void MapManager::StopParticle(std::string_view key) {
     }
     for (sw::ParticleSystem* system : it->second)
         system->Stop();
+}
+
+void MapManager::TintParticle(std::string_view key, std::string_view hexColor) {
+    auto it = particleMap_.find(std::string(key));
+    if (it == particleMap_.end()) {
+        sw::log::Error("MapManager找不到" + std::string(key) + "的特效");
+        return;
+    }
+    const sw::Color dye = HexToColor(hexColor);
+    for (sw::ParticleSystem* system : it->second)
+        system->settings().startColor = {dye, dye};
 }
 
 void MapManager::ChangeOfficeDoor(bool open) {

@@ -35,7 +35,8 @@ public:
     sw::Vector3 GetOffSet(LayerID layerID, int index) const;
 
     void PlayParticle(std::string_view key) override;
-    void StopParticle(std::string_view key);
+    void StopParticle(std::string_view key) override;
+    void TintParticle(std::string_view key, std::string_view hexColor) override;
     bool HasParticle(std::string_view key) const;
     void ParticleInit();
     void ChangeOfficeDoor(bool open);

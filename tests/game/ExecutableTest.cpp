@@ -247,9 +247,14 @@ double SaveWithAnOrder(const fs::path& save, int count) {
 }
 
 // The summary line of a headless run of that many seconds on the save.
-nlohmann::json RunAndSummarise(const fs::path& save, double seconds) {
-    Child c = Spawn({"--headless", "--seconds", std::to_string(static_cast<int>(seconds)),
-                     "--summary", "--save-dir", save.string(), "--data-dir", SW_ASSETS_DIR});
+nlohmann::json RunAndSummarise(const fs::path& save, double seconds,
+                               const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args = {
+        "--headless", "--seconds",  std::to_string(static_cast<int>(seconds)),
+        "--summary",  "--save-dir", save.string(),
+        "--data-dir", SW_ASSETS_DIR};
+    args.insert(args.end(), more.begin(), more.end());
+    Child c = Spawn(args);
     std::string out = ReadUntil(c, "");
     int status = Wait(c);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
@@ -345,6 +350,23 @@ TEST(Executable, FiveMinutesOfAStockedShopSellToCarloadsOfCustomers) {
     EXPECT_EQ(shelf, stock - floor["cards_sold"].get<int>()) << run["lines"][0].dump();
     EXPECT_LE(floor["cars"]["parked"].get<int>(), floor["cars"]["allowed"].get<int>());
     fs::remove_all(save);
+}
+
+// A seed makes a headless run repeat: two runs of the same stocked shop print the same summary,
+// apart from what the machine's speed decides (the cost and memory figures).
+TEST(Executable, TwoHeadlessRunsWithOneSeedPrintTheSameSummary) {
+    nlohmann::json runs[2];
+    for (int i = 0; i < 2; ++i) {
+        fs::path save = TempDir("seed-" + std::to_string(i));
+        SaveWithAStockedCounter(save, 500);
+        runs[i] = RunAndSummarise(save, 120, {"--seed", "77"});
+        fs::remove_all(save);
+        ASSERT_TRUE(runs[i].contains("floor")) << runs[i].dump();
+        for (const char* timing : {"wall_seconds", "logic_ms", "frame_ms", "peak_rss_mb"})
+            runs[i].erase(timing);
+    }
+    EXPECT_GT(runs[0]["floor"]["visits"].get<int>(), 0) << "customers came, drawing on the seed";
+    EXPECT_EQ(runs[0], runs[1]) << runs[0].dump() << "\n" << runs[1].dump();
 }
 
 }  // namespace

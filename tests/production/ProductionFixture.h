@@ -119,6 +119,12 @@ struct FloorStandIn final : LineAnimation, MapEffects, LinePanel, CartSpawner, B
     void PlayParticle(std::string_view key) override {
         journal->push_back("particle " + std::string(key));
     }
+    void StopParticle(std::string_view key) override {
+        journal->push_back("stop particle " + std::string(key));
+    }
+    void TintParticle(std::string_view key, std::string_view hex) override {
+        journal->push_back("tint " + std::string(key) + " " + std::string(hex));
+    }
     void InitState(PipelineID line) override { Note("panel", line); }
     bool CreateCart() override {
         journal->push_back("cart");

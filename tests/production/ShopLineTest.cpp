@@ -3,22 +3,27 @@
 // the cart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/Colors.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
 #include "platform/anim/Animator.h"
 #include "platform/framework/Resources.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/World.h"
 #include "production/LineParts.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "support/GameRun.h"
 #include "world/MainScene.h"
+#include "world/MapManager.h"
 
 namespace Mirvane {
 namespace {
@@ -136,6 +141,49 @@ TEST_F(ShopLine, AnOrderRunsItsCardsAlongLineOneAndTheBatchWaitsForTheCart) {
     EXPECT_EQ(p, P1);
     EXPECT_EQ(s, S1);
     ASSERT_EQ(manager_->FinishedBatches(P1).size(), 1u);
+}
+
+// The line's looping fan runs while the job runs and stops with it; the dye spray takes the
+// card kind's colour before it plays.
+TEST_F(ShopLine, TheFanStopsWithTheJobAndTheSprayTakesTheKindsDye) {
+    ASSERT_TRUE(MapManager::HasInstance());
+    MapManager& map = MapManager::Instance();
+    ASSERT_TRUE(map.HasParticle("Fan_1"));
+    ASSERT_TRUE(map.HasParticle("Coloring_1"));
+    auto systems = [&](const char* name) {
+        sw::GameObject* effect = sw::World::Current().Find(name);
+        return effect ? effect->GetComponentsInChildren<sw::ParticleSystem>(true)
+                      : std::vector<sw::ParticleSystem*>{};
+    };
+    const auto fans = systems("Fan_1");
+    const auto sprays = systems("Coloring_1");
+    ASSERT_FALSE(fans.empty());
+    ASSERT_FALSE(sprays.empty());
+    auto anyEmitting = [](const std::vector<sw::ParticleSystem*>& group) {
+        return std::any_of(group.begin(), group.end(),
+                           [](const sw::ParticleSystem* p) { return p->IsEmitting(); });
+    };
+
+    floor_->SetPaperCount(0, 1);
+    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Begin, P1, S1, 40});
+    const double planned = PipelineManager::MakeScratchcardTime(P1, S1);
+    Step(kFrame);
+    EXPECT_TRUE(anyEmitting(fans)) << "the fan runs while the line works";
+
+    // The first card reaches the dye spray after its trip's first parts.
+    Step(floor_->PipelineTime(P1));
+    const ScratchcardData* kind = DataManager::Instance().GetScratchcardData(S1);
+    ASSERT_NE(kind, nullptr);
+    const sw::Color dye = HexToColor(kind->OutDyeColor);
+    ASSERT_NE(dye, sw::Color::White()) << "a kind dyed white would not show the tint";
+    for (const sw::ParticleSystem* spray : sprays) {
+        EXPECT_EQ(spray->settings().startColor.a, dye);
+        EXPECT_EQ(spray->settings().startColor.b, dye);
+    }
+
+    Step(planned);
+    ASSERT_FALSE(manager_->IsRunning(P1));
+    EXPECT_FALSE(anyEmitting(fans)) << "the fan stops once the job is done";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/SwapWatch.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/framework/Resources.h"
@@ -77,6 +78,9 @@ int Application::Run() {
             return 1;
         log::Error("no offscreen GL surface here, so no screenshot: " + options_.screenshot);
     }
+    // A headless run without a picture lays its screen out at the size asked for.
+    if (options_.size && !window_)
+        RenderScene::Instance().SetScreenSize(options_.size->width, options_.size->height);
     Input::Instance();  // the Input phase dispatches from the first frame on
     InstallKeys();
     if (setup_)
@@ -105,6 +109,10 @@ bool Application::TakeSaveFolder() {
 bool Application::OpenDisplay() {
     WindowDesc desc;
     desc.offscreen = options_.headless;
+    if (options_.size) {
+        desc.width = options_.size->width;
+        desc.height = options_.size->height;
+    }
     std::string error;
     window_ = Window::Create(desc, &error);
     if (!window_) {
@@ -153,19 +161,29 @@ void Application::RequestFinalScreenshot() {
 }
 
 int Application::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
     Renderer& renderer = Renderer::Instance();
     RenderScene& scene = RenderScene::Instance();
     Input& input = Input::Instance();
     FramePacer pacer;
+    SwapWatch swaps;
+    int watchedInterval = -1;
     const double limit = options_.seconds.value_or(-1);
-    auto wallStart = std::chrono::steady_clock::now();
+    auto wallStart = Clock::now();
+    auto lastSwap = wallStart;
+    bool pacedLastFrame = true;
     while (!quitRequested_ && !QuitSignalled()) {
+        const auto frameStart = Clock::now();
         if (!window_->PumpEvents(&input))
             break;
         const RenderSettings& s = renderer.settings();
         bool synced = s.vsyncCount > 0 && window_->SetSwapInterval(s.vsyncCount);
         if (s.vsyncCount == 0)
             window_->SetSwapInterval(0);
+        if (s.vsyncCount != watchedInterval) {
+            watchedInterval = s.vsyncCount;
+            swaps.Reset();
+        }
         PixelSize d = window_->drawableSize();
         scene.SetScreenSize(d.width, d.height);
         const bool last = limit >= 0 && world_->time().unscaledTime() >= limit;
@@ -173,26 +191,30 @@ int Application::RunWindowed() {
             RequestFinalScreenshot();
         world_->Frame();
         window_->SwapBuffers();
+        const auto swapEnd = Clock::now();
+        figures_.Record(world_->lastLogicSeconds(),
+                        std::chrono::duration<double>(swapEnd - frameStart).count());
         if (!firstFrameLogged_) {
             firstFrameLogged_ = true;
-            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                created_)
-                          .count();
+            auto ms = std::chrono::duration<double, std::milli>(swapEnd - created_).count();
             log::Info("first frame on screen after " + std::to_string(static_cast<int>(ms)) +
                       " ms");
         }
         if (last)
             break;
-        // Without working vertical sync, the target frame rate (or the synced rate) paces the loop.
-        if (!synced) {
-            double fps = s.vsyncCount > 0
-                             ? static_cast<double>(window_->refreshRate()) / s.vsyncCount
-                             : static_cast<double>(s.targetFrameRate);
+        // Without working vertical sync, the target frame rate (or the synced rate) paces the
+        // loop; so it does where the driver accepts the sync but its swaps return at once.
+        const double fps = s.vsyncCount > 0
+                               ? static_cast<double>(window_->refreshRate()) / s.vsyncCount
+                               : static_cast<double>(s.targetFrameRate);
+        if (synced && !pacedLastFrame)
+            swaps.Record(std::chrono::duration<double>(swapEnd - lastSwap).count(), 1.0 / fps);
+        lastSwap = swapEnd;
+        pacedLastFrame = !synced || swaps.returnsEarly();
+        if (pacedLastFrame)
             pacer.Wait(fps);
-        }
     }
-    double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     if (options_.summary)
         PrintSummary(wall);
     return 0;
@@ -217,6 +239,7 @@ int Application::RunHeadless() {
         if (virtualWall_)
             virtualWall_->Advance(kHeadlessStep);
         world_->Frame();
+        figures_.Record(world_->lastLogicSeconds());
     }
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -233,6 +256,7 @@ void Application::PrintSummary(double wallSeconds) const {
     j["wall_seconds"] = wallSeconds;
     j["headless"] = options_.headless;
     j["objects"] = world_->objectCount();
+    figures_.Write(j);
     if (!options_.screenshot.empty())
         j["screenshot"] = screenshotWritten_ ? options_.screenshot : "";
     for (const auto& w : summaryWriters_)

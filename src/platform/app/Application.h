@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/FrameFigures.h"
 #include "platform/app/Options.h"
 #include "platform/app/SaveFolderLock.h"
 #include "platform/base/Time.h"
@@ -76,6 +77,7 @@ private:
     Setup setup_;
     std::vector<SummaryWriter> summaryWriters_;
     InputSubscription keys_;
+    FrameFigures figures_;
     bool quitRequested_ = false;
     bool screenshotWritten_ = false;
     bool firstFrameLogged_ = false;

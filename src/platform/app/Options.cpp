@@ -24,6 +24,21 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
     return ec == std::errc{} && ptr == end && !text.empty();
 }
 
+// "WxH" with two whole numbers from 1 to kMaxSide.
+bool ParseSize(const std::string& text, ScreenSize& out) {
+    constexpr uint64_t kMaxSide = 16384;
+    auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    uint64_t w = 0, h = 0;
+    if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return false;
+    out = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
 }  // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string>& args) {
@@ -92,6 +107,17 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = s;
+        } else if (name == "--size") {
+            ScreenSize size;
+            if (!takeValue())
+                return r;
+            if (!ParseSize(value, size)) {
+                r.error =
+                    "option --size needs WIDTHxHEIGHT in whole pixels from 1 to 16384, not '" +
+                    value + "'";
+                return r;
+            }
+            o.size = size;
         } else if (name == "--save-dir" || name == "--data-dir" || name == "--screenshot") {
             if (!takeValue())
                 return r;
@@ -144,7 +170,9 @@ std::string UsageText() {
            "  --data-dir D       read the shipped data folder from D (default: found "
            "automatically)\n"
            "  --screenshot FILE  write the last frame as PNG (runs 2 s unless --seconds is given)\n"
-           "  --summary          print one JSON line about the run at exit\n"
+           "  --size WxH         open the window (or lay out the headless screen) at W x H\n"
+           "  --summary          print one JSON line about the run at exit, with the logic\n"
+           "                     cost per frame, the frame time (windowed) and peak memory\n"
            "  --help             this text\n";
 }
 

@@ -7,6 +7,12 @@
 
 namespace sw {
 
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // game seconds to run, then exit 0
@@ -14,6 +20,8 @@ struct AppOptions {
     std::string saveDir;     // empty: $XDG_DATA_HOME/scratchworks
     std::string dataDir;     // empty: found beside the executable or in the source tree
     std::string screenshot;  // write the last frame here (with --seconds)
+    // --size WxH: the window's size in screen points, or the headless screen's in pixels.
+    std::optional<ScreenSize> size;
     bool summary = false;
     bool help = false;
 };

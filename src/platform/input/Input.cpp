@@ -32,7 +32,7 @@ Input::~Input() {
 
 void Input::Init() {
     world_ = &World::Current();
-    systemId_ = world_->AddSystem(FramePhase::Input, 0, [this] { Dispatch(); });
+    systemId_ = world_->AddSystem(FrameSlot::InputDispatch, [this] { Dispatch(); });
 }
 
 // Feeding -----------------------------------------------------------------------------------

@@ -11,7 +11,7 @@ namespace sw {
 
 void InstallParticleDrawing(World& world) {
     // Late, after every system has moved its particles this frame; the quads last one frame.
-    world.AddSystem(FramePhase::LateUpdate, 1000, [quads = std::vector<Billboard>()]() mutable {
+    world.AddSystem(FrameSlot::ParticleDrawing, [quads = std::vector<Billboard>()]() mutable {
         for (bool additive : {false, true}) {
             quads.clear();
             for (const ParticleSystem* system : ParticleRegistry::Instance().systems()) {

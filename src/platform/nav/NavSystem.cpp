@@ -61,8 +61,8 @@ void NavSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
 
 void NavSystem::Init() {
     world_ = &World::Current();
-    systemId_ = world_->AddSystem(FramePhase::Crowd, kCrowdOrder,
-                                  [this] { Step(world_->time().deltaTime()); });
+    systemId_ =
+        world_->AddSystem(FrameSlot::CrowdStep, [this] { Step(world_->time().deltaTime()); });
 }
 
 NavSystem::~NavSystem() {

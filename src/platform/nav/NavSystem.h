@@ -1,7 +1,7 @@
 #pragma once
 // The world's navigation: the navmesh, the DetourCrowd that walks every NavAgent, and the one
-// batched crowd step a frame. The step runs in the world's Crowd phase at kCrowdOrder; a game
-// batch that reads the agents' reached flags registers in the same phase at a later order.
+// batched crowd step a frame. The step runs at FrameSlot::CrowdStep; a game batch that
+// reads the agents' reached flags runs in a slot after it (SlotAfter).
 //
 //     NavSystem::Instance().BuildFromScene();            // at load, after the scene exists
 //     agent->SetDestination(marker, NavGraphBit(2));     // walk on graph 2 only
@@ -27,8 +27,6 @@ struct NavCrowdSettings {
 
 class NavSystem : public Singleton<NavSystem> {
 public:
-    static constexpr int kCrowdOrder = 0;
-
     ~NavSystem() override;
 
     // Builds the navmesh and a fresh crowd; agents already enabled join it and their orders are

@@ -38,8 +38,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
 
 void PhysicsWorld::Init() {
     world_ = &World::Current();
-    systemId_ =
-        world_->AddSystem(FramePhase::Fixed, kFixedOrder, [this] { Step(Time::kFixedDeltaTime); });
+    systemId_ = world_->AddSystem(FrameSlot::PhysicsStep, [this] { Step(Time::kFixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -31,7 +31,6 @@ enum class TriggerHits { Include, Ignore };
 
 class PhysicsWorld : public Singleton<PhysicsWorld> {
 public:
-    static constexpr int kFixedOrder = 0;
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     ~PhysicsWorld() override;

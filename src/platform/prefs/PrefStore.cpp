@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Last in the end-of-frame phase, so changes made by other end-of-frame systems still go out.
-constexpr int kCommitOrder = 1000000;
-
 // Opens the file and fills the mirror (left empty when the file is refused).
 template <class Map>
 PrefDatabase::OpenOutcome OpenAndLoad(const fs::path& file, Map& mirror) {
@@ -301,7 +298,7 @@ void PrefStore::AttachTo(World& world) {
     Detach();
     link_ = std::make_shared<FrameLink>();
     link_->world = &world;
-    link_->system = world.AddSystem(FramePhase::EndOfFrame, kCommitOrder, [this] { Commit(); });
+    link_->system = world.AddSystem(FrameSlot::SaveCommit, [this] { Commit(); });
     world.AddService(std::make_unique<FrameLinkGuard>(link_));
 }
 

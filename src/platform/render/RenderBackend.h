@@ -2,6 +2,7 @@
 // What draws a frame packet: OpenGL ES on a window, or nothing at all (headless runs).
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/render/FramePacket.h"
@@ -9,6 +10,27 @@
 #include "platform/render/Texture.h"
 
 namespace sw {
+
+// What the graphics driver tells about itself, for rating the machine.
+struct GpuFacts {
+    std::string vendor;    // GL_VENDOR, "" without a device
+    std::string renderer;  // GL_RENDERER, in full ("llvmpipe (LLVM 15.0.6, 256 bits)")
+    std::string version;   // GL_VERSION
+    int maxTextureSize = 0;
+    int maxSamples = 0;
+    int maxDrawBuffers = 0;  // simultaneous render targets
+    bool arrayTextures = false;
+    bool textures3D = false;
+    bool computeShaders = false;
+    bool shadowSamplers = false;
+    bool instancing = false;
+    bool sparseTextures = false;
+    int memoryMegabytes = 0;  // dedicated memory where the driver says (0: it does not)
+    bool software = false;    // drawn by the processor (llvmpipe, softpipe, SwiftShader)
+};
+
+// True for the renderer strings of drivers that draw on the processor.
+bool IsSoftwareRenderer(std::string_view renderer);
 
 class RenderBackend {
 public:
@@ -23,6 +45,7 @@ public:
     virtual std::optional<Image> ReadFrame() = 0;
     // The most MSAA samples the device allows.
     virtual int maxSamples() const = 0;
+    virtual GpuFacts facts() const = 0;
 };
 
 // Draws nothing and owns nothing; textures keep their sizes so layout code still works.
@@ -36,6 +59,7 @@ public:
     }
     std::optional<Image> ReadFrame() override { return std::nullopt; }
     int maxSamples() const override { return 0; }
+    GpuFacts facts() const override { return {}; }
 };
 
 }  // namespace sw

@@ -29,7 +29,7 @@ Renderer::~Renderer() {
 
 void Renderer::Init() {
     world_ = &World::Current();
-    systemId_ = world_->AddSystem(FramePhase::Render, 0, [this] { Render(); });
+    systemId_ = world_->AddSystem(FrameSlot::Render, [this] { Render(); });
 }
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {

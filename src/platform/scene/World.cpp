@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/Log.h"
 
@@ -213,9 +214,9 @@ void World::FlushDestroyed() {
 
 // Frame ------------------------------------------------------------------------------------
 
-uint64_t World::AddSystem(FramePhase phase, int order, SystemTick tick) {
+uint64_t World::AddSystem(FrameSlot slot, SystemTick tick) {
     uint64_t id = nextSystemId_++;
-    System s{id, phase, order, std::move(tick)};
+    System s{id, PhaseOf(slot), static_cast<int>(slot), std::move(tick)};
     auto pos =
         std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
             return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
@@ -247,6 +248,8 @@ void World::RunSystems(FramePhase phase) {
 }
 
 void World::Frame() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     time_.BeginFrame();
     RunSystems(FramePhase::Input);
 
@@ -270,8 +273,12 @@ void World::Frame() {
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::LateUpdate);
     RunSystems(FramePhase::EndOfFrame);
+    const auto drawStart = Clock::now();
     RunSystems(FramePhase::Render);
+    const auto drawEnd = Clock::now();
     FlushDestroyed();
+    lastLogicSeconds_ =
+        std::chrono::duration<double>((drawStart - start) + (Clock::now() - drawEnd)).count();
 }
 
 void World::Step(int frames, double dt, VirtualClock* clock) {

@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "platform/base/Time.h"
+#include "platform/scene/FrameOrder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RoutineScheduler.h"
 
 namespace sw {
-
-// Where a system ticks within a frame (DESIGN order). Inside a phase, lower order runs first.
-enum class FramePhase {
-    Input,       // pointer and key events: UI first, then the world
-    Fixed,       // once per 0.02 s fixed step, after components' FixedUpdate (physics)
-    Update,      // after components' Update: behaviour trees, timers, tweens
-    Crowd,       // the batched navigation step
-    LateUpdate,  // after components' LateUpdate
-    EndOfFrame,  // the save store's commit
-    Render,
-};
 
 // Anything made once per world and freed with it (plain single instances).
 class WorldService {
@@ -66,11 +56,15 @@ public:
     // One frame: clock, input, fixed steps, updates, crowd, late updates, end of frame,
     // render, then deferred destruction.
     void Frame();
+    // What the last frame cost on the steady clock, apart from drawing: everything but the
+    // Render phase (the game's logic, for the budget figures).
+    double lastLogicSeconds() const { return lastLogicSeconds_; }
     // Runs `frames` frames; with a virtual real clock, advances it by dt before each frame.
     void Step(int frames, double dt, VirtualClock* clock);
     using SystemTick = std::function<void()>;
     // Returns an id that RemoveSystem takes.
-    uint64_t AddSystem(FramePhase phase, int order, SystemTick tick);
+    // Systems in the same slot run in the order they were added.
+    uint64_t AddSystem(FrameSlot slot, SystemTick tick);
     void RemoveSystem(uint64_t id);
 
     // Single instances ------------------------------------------------------------------
@@ -106,6 +100,7 @@ private:
     void TearDown(GameObject& object);  // OnDisable/OnDestroy through a subtree
 
     Time time_;
+    double lastLogicSeconds_ = 0;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<GameObject>> roots_;
     GameObject* persistentRoot_ = nullptr;

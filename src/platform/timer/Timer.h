@@ -12,7 +12,7 @@
 //
 //     timer::After(3, [this] { HideTip(); }, timer::TimeMode::Real);
 //
-// Timers tick in the world's Update phase (kTimerSystemOrder), after component updates.
+// Timers tick in the world's Update phase (FrameSlot::Timers), after component updates.
 // Time that overshoots an interval is carried: a 1 s interval timer given a 2.5 s frame
 // ticks twice in that frame (at 1 s and 2 s) and its next tick comes 0.5 s later. Ticks that
 // fall on or before the end of a cycle fire before its completion.
@@ -39,8 +39,6 @@ class GameObject;
 
 namespace sw::timer {
 
-// Inside the Update phase, after component updates; tweens run after timers.
-constexpr int kTimerSystemOrder = 100;
 // A duration that never ends: the timer only ticks until it is cancelled.
 constexpr double kForever = std::numeric_limits<double>::infinity();
 

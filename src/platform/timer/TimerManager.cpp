@@ -15,7 +15,7 @@ constexpr double kTimeSlack = 1e-6;
 void TimerManager::Init() {
     world_ = &World::Current();
     lastRealtime_ = world_->time().realtimeSinceStartup();
-    systemId_ = world_->AddSystem(FramePhase::Update, kTimerSystemOrder, [this] { TickAll(); });
+    systemId_ = world_->AddSystem(FrameSlot::Timers, [this] { TickAll(); });
 }
 
 TimerManager::~TimerManager() {

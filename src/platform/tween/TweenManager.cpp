@@ -17,7 +17,7 @@ double detail::Slot::TotalLength() const {
 
 void TweenManager::Init() {
     world_ = &World::Current();
-    systemId_ = world_->AddSystem(FramePhase::Update, kTweenSystemOrder, [this] { UpdateAll(); });
+    systemId_ = world_->AddSystem(FrameSlot::Tweens, [this] { UpdateAll(); });
 }
 
 TweenManager::~TweenManager() {

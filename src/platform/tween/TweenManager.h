@@ -10,9 +10,6 @@
 
 namespace sw::tween {
 
-// Inside the Update phase, after the timers (100).
-constexpr int kTweenSystemOrder = 200;
-
 class TweenManager : public Singleton<TweenManager> {
 public:
     TweenManager() = default;

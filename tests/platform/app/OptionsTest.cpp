@@ -7,7 +7,7 @@ namespace {
 
 TEST(Options, ReadsEveryOption) {
     auto r = ParseOptions({"--headless", "--seconds", "600", "--seed=42", "--save-dir", "/tmp/s",
-                           "--data-dir", "assets", "--summary"});
+                           "--data-dir", "assets", "--summary", "--size", "720x1280"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 600);
@@ -15,6 +15,9 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
     EXPECT_EQ(r.options.dataDir, "assets");
     EXPECT_TRUE(r.options.summary);
+    EXPECT_EQ(r.options.size, (ScreenSize{720, 1280}));
+    EXPECT_EQ(ParseOptions({"--size=1080x1920"}).options.size, (ScreenSize{1080, 1920}));
+    EXPECT_FALSE(ParseOptions({}).options.size);
 }
 
 TEST(Options, BadOptionsNameWhatIsWrong) {
@@ -35,6 +38,15 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"stray"}, "'stray'"},
         {{"--seed", "1", "--seed=2"}, "--seed is given twice"},
         {{"--help", "-h"}, "--help is given twice"},
+        {{"--size", "1080"}, "'1080'"},
+        {{"--size", "0x1920"}, "--size"},
+        {{"--size", "1080x"}, "--size"},
+        {{"--size", "-5x10"}, "--size"},
+        {{"--size", "10x10x10"}, "--size"},
+        {{"--size", "99999x10"}, "--size"},
+        {{"--size", "1080X1920"}, "--size"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "10x10", "--size=20x20"}, "--size is given twice"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

@@ -19,8 +19,59 @@ std::unique_ptr<RenderBackend> CreateGlBackend(std::string* error) {
     return std::make_unique<gl::GlBackend>();
 }
 
+bool IsSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 namespace gl {
 namespace {
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+int GlInt(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// Dedicated memory in megabytes where the driver offers a way to ask (NVIDIA, AMD); Mesa's
+// drivers do not, which leaves 0.
+int MemoryMegabytes() {
+    constexpr GLenum kNvxDedicatedKb = 0x9047;    // GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
+    constexpr GLenum kAtiTextureFreeKb = 0x87FC;  // GL_TEXTURE_FREE_MEMORY_ATI
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
+        return GlInt(kNvxDedicatedKb) / 1024;
+    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        GLint free[4] = {};
+        glGetIntegerv(kAtiTextureFreeKb, free);
+        return free[0] / 1024;
+    }
+    return 0;
+}
+
+GpuFacts ReadFacts() {
+    GpuFacts f;
+    f.vendor = GlString(GL_VENDOR);
+    f.renderer = GlString(GL_RENDERER);
+    f.version = GlString(GL_VERSION);
+    f.maxTextureSize = GlInt(GL_MAX_TEXTURE_SIZE);
+    f.maxSamples = GlInt(GL_MAX_SAMPLES);
+    f.maxDrawBuffers = GlInt(GL_MAX_DRAW_BUFFERS);
+    // OpenGL ES 3.0 has array and 3D textures, shadow samplers and instancing; compute came
+    // with 3.1.
+    f.arrayTextures = f.textures3D = f.shadowSamplers = f.instancing = true;
+    f.computeShaders = epoxy_gl_version() >= 31;
+    f.sparseTextures = epoxy_has_gl_extension("GL_EXT_sparse_texture");
+    f.memoryMegabytes = MemoryMegabytes();
+    f.software = IsSoftwareRenderer(f.renderer);
+    return f;
+}
 #ifndef NDEBUG
 void GLAPIENTRY OnGlMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei,
                             const GLchar* message, const void*) {
@@ -41,9 +92,9 @@ void UniformMatrix(GLint location, const Matrix4x4& m) {
 
 GlBackend::GlBackend() {
     // "llvmpipe (LLVM 15.0.6, 256 bits)" shows as "llvmpipe": the overlay has little room.
-    name_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    name_ = name_.substr(0, name_.find(" ("));
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    facts_ = ReadFacts();
+    name_ = facts_.renderer.substr(0, facts_.renderer.find(" ("));
+    maxSamples_ = facts_.maxSamples;
 #ifndef NDEBUG
     if (epoxy_gl_version() >= 32) {
         glEnable(GL_DEBUG_OUTPUT);

@@ -26,6 +26,7 @@ public:
                                            const TextureOptions& options) override;
     std::optional<Image> ReadFrame() override;
     int maxSamples() const override { return maxSamples_; }
+    GpuFacts facts() const override { return facts_; }
 
 private:
     Program* Surface(uint32_t features);
@@ -40,6 +41,7 @@ private:
 
     std::string name_;
     int maxSamples_ = 0;
+    GpuFacts facts_;
     uint64_t frame_ = 0;
     int lastWidth_ = 0, lastHeight_ = 0;
     GlGeometry geometry_;
