@@ -2,8 +2,8 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/Save.h"
 #include "core/LayerID.h"
+#include "core/Save.h"
 #include "progression/GuideState.h"
 
 namespace Mirvane {
