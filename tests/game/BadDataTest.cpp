@@ -210,6 +210,13 @@ const BadData kCases[] = {
          d.Json("JsonData/Task.json", [](json& r) { Row(r, "task_1")["NeedCount"] = 0; });
      },
      "JsonData/Task.json row task_1 field NeedCount: must be positive"},
+    {"TableValueOfTheWrongType",
+     [](auto& d) {
+         d.Json("JsonData/Counter.json",
+                [](json& r) { Row(r, "Counter_2")["UnlockPrice"] = "cheap"; });
+     },
+     "JsonData/Counter.json row [1] field UnlockPrice: expected a whole number, found string "
+     "\"cheap\"; value ignored"},
     {"EquipmentGrowthZero",
      [](auto& d) {
          d.Json("JsonData/Equipment.json",

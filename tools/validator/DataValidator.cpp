@@ -281,6 +281,22 @@ void CheckTasks(Checker& c) {
     }
 }
 
+// The reader words a refused value as "JsonData/Counter.json: [1].UnlockPrice: why": split it
+// into file, row and field; anything else stays whole under the folder's name.
+DataProblem FromLoaderMessage(const std::string& message) {
+    size_t fileEnd = message.find(": ");
+    if (message.rfind("JsonData/", 0) != 0 || fileEnd == std::string::npos)
+        return {"JsonData", "", "", message};
+    std::string file = message.substr(0, fileEnd), rest = message.substr(fileEnd + 2);
+    size_t close = rest.find("].");
+    size_t pathEnd = rest.find(": ");
+    if (rest.empty() || rest[0] != '[' || close == std::string::npos ||
+        pathEnd == std::string::npos || close > pathEnd)
+        return {file, "", "", rest};
+    return {file, rest.substr(0, close + 1), rest.substr(close + 2, pathEnd - close - 2),
+            rest.substr(pathEnd + 2)};
+}
+
 }  // namespace
 
 std::string DataProblem::ToString() const {
@@ -297,7 +313,7 @@ ValidationReport ValidateShippedData() {
         LocalizationManager::Instance();
         for (const auto& e : log.Entries())
             if (e.level != sw::LogLevel::Info)
-                c.report.problems.push_back({"JsonData", "", "", e.message});
+                c.report.problems.push_back(FromLoaderMessage(e.message));
     }
     DataManager& d = DataManager::Instance();
     c.Rows<AdsData, AdsID>("Ads", d.GetAllAdsData());
