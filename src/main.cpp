@@ -9,10 +9,34 @@
 #include "core/SaveNotices.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/framework/Resources.h"
+#include "platform/scene/World.h"
 #include "production/ProductionSummary.h"
 #include "summary/FloorSummary.h"
+#include "validator/DataValidator.h"
 
 namespace {
+
+// Exit code of a start refused because the shipped data breaks a rule (2 is a bad command line,
+// 3 a save folder another game holds).
+constexpr int kBadDataExit = 4;
+
+// Runs the data checks on the folder the game is about to load, in a world of their own so
+// nothing they build lingers, and refuses to start on a single problem.
+int CheckData(sw::Application&) {
+    Mirvane::ValidationReport report;
+    {
+        sw::World scratch;
+        report = Mirvane::ValidateShippedData();
+    }
+    if (report.ok())
+        return 0;
+    for (const auto& p : report.problems)
+        std::fprintf(stderr, "scratchworks: bad data: %s\n", p.ToString().c_str());
+    std::fprintf(stderr, "scratchworks: %zu problem(s) in the data folder %s; not starting\n",
+                 report.problems.size(), sw::Resources::DataDir().c_str());
+    return kBadDataExit;
+}
 
 // What a data folder must hold for the game to start at all (its tables and its scene).
 const std::vector<std::string> kDataEntries = {"JsonData", "Configs", "Scenes/Main.json"};
@@ -50,6 +74,7 @@ int main(int argc, char** argv) {
     }
     sw::Application app(parsed.options);
     app.HoldSaveFolder();  // one game per save
+    app.SetPreflight(CheckData);
     app.SetSetup(StartGame);
     return app.Run();
 }

@@ -19,6 +19,7 @@
 #include "core/GameDataManager.h"
 #include "core/PrefStoreBackend.h"
 #include "core/Save.h"
+#include "game/ChildProcess.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/prefs/PrefStore.h"
@@ -26,67 +27,13 @@
 #include "production/PipelineManager.h"
 #include "production/ProductionIds.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Child {
-    pid_t pid = 0;
-    int output = -1;  // the child's stdout and stderr, merged
-};
-
-Child Spawn(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    EXPECT_EQ(pipe(pipeFds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<char*> argv;
-    std::string binary = SW_GAME_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Child c;
-    EXPECT_EQ(posix_spawn(&c.pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    c.output = pipeFds[0];
-    return c;
-}
-
-// Reads the child's output until `marker` shows up, the child ends, or a minute passes without
-// a word from it (then the child is killed, so a hung game fails the test instead of CI).
-std::string ReadUntil(const Child& c, const std::string& marker) {
-    std::string seen;
-    char buffer[4096];
-    for (;;) {
-        pollfd pfd{c.output, POLLIN, 0};
-        if (poll(&pfd, 1, 60000) <= 0) {
-            kill(c.pid, SIGKILL);
-            break;
-        }
-        ssize_t n = read(c.output, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        seen.append(buffer, static_cast<size_t>(n));
-        if (!marker.empty() && seen.find(marker) != std::string::npos)
-            break;
-    }
-    return seen;
-}
-
-int Wait(const Child& c) {
-    int status = 0;
-    waitpid(c.pid, &status, 0);
-    close(c.output);
-    return status;
-}
+using sw::test::Child;
+using sw::test::ReadUntil;
+using sw::test::Spawn;
+using sw::test::Wait;
 
 fs::path TempDir(const std::string& tag) {
     fs::path d = fs::temp_directory_path() / ("sw-exe-" + tag + "-" + std::to_string(::getpid()));

@@ -11,64 +11,10 @@
 #include "core/LocalizationManager.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
+#include "validator/Checker.h"
 
 namespace Mirvane {
 namespace {
-
-std::string File(std::string_view table) {
-    return "JsonData/" + std::string(table) + ".json";
-}
-
-class Checker {
-public:
-    ValidationReport report;
-
-    void Problem(std::string_view table, const std::string& row, const std::string& field,
-                 const std::string& what) {
-        report.problems.push_back({File(table), row, field, what});
-    }
-
-    // Rows must be exactly the enumeration's members, in its order, once each.
-    template <class Record, class Id>
-    void Rows(std::string_view table, const std::vector<Record>& rows) {
-        std::vector<std::string> expected;
-        for (const auto& e : EnumNames<Id>::kEntries)
-            if (e.name != "None")
-                expected.emplace_back(e.name);
-        std::set<std::string> seen;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string& id = rows[i].ID;
-            std::string where = id.empty() ? "[" + std::to_string(i) + "]" : id;
-            if (!TryParseEnum<Id>(id) || id == "None")
-                Problem(table, where, "ID",
-                        "not a member of " + std::string(EnumNames<Id>::kTypeName));
-            else if (!seen.insert(id).second)
-                Problem(table, where, "ID", "duplicate ID");
-            else if (i < expected.size() && expected[i] != id)
-                Problem(table, where, "ID",
-                        "out of order: row " + std::to_string(i + 1) + " should be " + expected[i]);
-        }
-        for (const auto& name : expected)
-            if (!seen.count(name))
-                Problem(table, name, "ID", "missing row");
-    }
-
-    template <class Record>
-    void Text(std::string_view table, const Record& row, const char* field,
-              const std::string& key) {
-        const auto& loc = LocalizationManager::Instance().rows();
-        if (key.empty()) {
-            Problem(table, row.ID, field, "empty text key");
-            return;
-        }
-        auto it = std::find_if(loc.rbegin(), loc.rend(),
-                               [&](const LocalizationData& d) { return d.Key == key; });
-        if (it == loc.rend())
-            Problem(table, row.ID, field, "text key \"" + key + "\" is not in Localization.json");
-        else if (it->English.empty() || it->Chinese.empty())
-            Problem(table, row.ID, field, "text key \"" + key + "\" lacks English or Chinese text");
-    }
-};
 
 template <class Record>
 bool HasRow(const std::vector<Record>& rows, const std::string& id) {
@@ -335,11 +281,27 @@ void CheckTasks(Checker& c) {
     }
 }
 
+// The reader words a refused value as "JsonData/Counter.json: [1].UnlockPrice: why": split it
+// into file, row and field; anything else stays whole under the folder's name.
+DataProblem FromLoaderMessage(const std::string& message) {
+    size_t fileEnd = message.find(": ");
+    if (message.rfind("JsonData/", 0) != 0 || fileEnd == std::string::npos)
+        return {"JsonData", "", "", message};
+    std::string file = message.substr(0, fileEnd), rest = message.substr(fileEnd + 2);
+    size_t close = rest.find("].");
+    size_t pathEnd = rest.find(": ");
+    if (rest.empty() || rest[0] != '[' || close == std::string::npos ||
+        pathEnd == std::string::npos || close > pathEnd)
+        return {file, "", "", rest};
+    return {file, rest.substr(0, close + 1), rest.substr(close + 2, pathEnd - close - 2),
+            rest.substr(pathEnd + 2)};
+}
+
 }  // namespace
 
 std::string DataProblem::ToString() const {
-    return file + (row.empty() ? "" : " row " + row) + (field.empty() ? "" : " field " + field) +
-           ": " + message;
+    return file + (row.empty() ? "" : " " + rowKind + " " + row) +
+           (field.empty() ? "" : " field " + field) + ": " + message;
 }
 
 ValidationReport ValidateShippedData() {
@@ -351,7 +313,7 @@ ValidationReport ValidateShippedData() {
         LocalizationManager::Instance();
         for (const auto& e : log.Entries())
             if (e.level != sw::LogLevel::Info)
-                c.report.problems.push_back({"JsonData", "", "", e.message});
+                c.report.problems.push_back(FromLoaderMessage(e.message));
     }
     DataManager& d = DataManager::Instance();
     c.Rows<AdsData, AdsID>("Ads", d.GetAllAdsData());
@@ -377,6 +339,12 @@ ValidationReport ValidateShippedData() {
         c.Text("Food", f, "Name", f.Name);
     for (const auto& p : d.GetAllPipelineData())
         c.Text("Pipeline", p, "Name", p.Name);
+    CheckTableValues(c);
+    CheckLocalization(c);
+    CheckTrees(c);
+    CheckTemplates(c);
+    CheckPanels(c);
+    CheckScene(c);
     return c.report;
 }
 

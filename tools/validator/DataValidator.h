@@ -1,8 +1,11 @@
 #pragma once
-// Checks the shipped data before the game ever starts: every table has exactly the rows its
-// identifier enumeration defines, every reference resolves, the balance rules hold, and every
-// text key a table uses has English and Chinese text. Each problem names the file, the row
-// and the field.
+// Checks the shipped data before play (the game runs it at start and refuses bad data; the
+// validate_data tool runs the same for a designer): every table has exactly the rows its
+// identifier enumeration defines, every reference resolves, the balance rules hold, times,
+// prices and colours make sense, every text key a table uses has English and Chinese text and
+// is defined once; every tree file builds; every object template, panel template and the scene
+// build as the game builds them, and the scene has a camera. Each problem names the file, the
+// row (or the node, or the line) and the field.
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ struct DataProblem {
     std::string row;    // the row's ID, or "[3]" when it has none
     std::string field;  // "ResearchId"
     std::string message;
+    std::string rowKind = "row";  // "node" in a template, "line" in a tree file
     std::string ToString() const;
 };
 
@@ -22,7 +26,9 @@ struct ValidationReport {
     bool ok() const { return problems.empty(); }
 };
 
-// Loads every table through the game's own loader from the current data folder and checks it.
+// Loads every table and asset through the game's own loaders from the current data folder and
+// checks them. Builds objects in the current world and takes them down again: run it in a world
+// of its own.
 ValidationReport ValidateShippedData();
 
 }  // namespace Mirvane

@@ -37,6 +37,19 @@ bool ReadNumber(const json& node, const char* key, float& out, const std::string
     return true;
 }
 
+bool ReadText(const json& node, const char* key, std::string& out, const std::string& where,
+              std::string& error) {
+    auto it = node.find(key);
+    if (it == node.end())
+        return true;
+    if (!it->is_string()) {
+        error = where + ": \"" + key + "\" must be text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
 bool ReadVector(const json& v, Vector3& out) {
     if (v.is_number()) {
         float s = v.get<float>();
@@ -58,8 +71,10 @@ bool ReadTrack(const json& node, AnimationTrack& track, const std::string& where
     }
     if (!OnlyKnown(node, {"path", "property", "keys"}, where, error))
         return false;
-    track.path = node.value("path", std::string());
-    std::string property = node.value("property", std::string());
+    std::string property;
+    if (!ReadText(node, "path", track.path, where, error) ||
+        !ReadText(node, "property", property, where, error))
+        return false;
     if (property == "position")
         track.property = TrackProperty::Position;
     else if (property == "rotation")

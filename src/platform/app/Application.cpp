@@ -71,6 +71,9 @@ int Application::Run() {
         return kExitSaveInUse;
     if (!Resources::Init(options_.dataDir))
         return 1;
+    if (preflight_)
+        if (int refused = preflight_(*this))
+            return refused;
     InstallQuitSignals();
     const bool wantPicture = !options_.screenshot.empty();
     if ((!options_.headless || wantPicture) && !OpenDisplay()) {

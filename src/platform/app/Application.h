@@ -25,6 +25,10 @@ public:
     explicit Application(AppOptions options);
     ~Application();
 
+    // Called once the data folder is found, before any window opens: a non-zero answer ends
+    // the run at once with that exit code (the game refuses data it cannot play on here).
+    using Preflight = std::function<int(Application&)>;
+    void SetPreflight(Preflight preflight) { preflight_ = std::move(preflight); }
     // Called once the world and the data folder exist: the game creates its start object here.
     using Setup = std::function<void(Application&)>;
     void SetSetup(Setup setup) { setup_ = std::move(setup); }
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<World> world_;
     std::shared_ptr<VirtualClock> virtualClock_;
     std::shared_ptr<VirtualWallClock> virtualWall_;
+    Preflight preflight_;
     Setup setup_;
     std::vector<SummaryWriter> summaryWriters_;
     InputSubscription keys_;

@@ -72,6 +72,15 @@ void SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }
 
+std::string Shorten(std::string_view text, size_t max) {
+    if (text.size() <= max)
+        return std::string(text);
+    size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // never split a UTF-8 character
+    return std::string(text.substr(0, cut)) + "…(" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace log
 
 LogCapture::LogCapture() {

@@ -22,6 +22,9 @@ void Write(LogLevel level, std::string_view message);
 // Messages below this level are not printed (captures still see everything).
 void SetConsoleLevel(LogLevel level);
 void SetConsoleEnabled(bool enabled);
+// A value quoted in a message, cut to about `max` bytes at a character boundary with the cut
+// marked ("…(123456 bytes)"), so one bad value in a data file never floods the log.
+std::string Shorten(std::string_view text, size_t max = 60);
 }  // namespace log
 
 // Records every message logged while it lives. Nested captures each see every message.

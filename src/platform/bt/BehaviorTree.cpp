@@ -14,11 +14,8 @@ const std::string kNoName;
 
 bool BehaviorTree::Load(std::string_view treeName) {
     auto asset = TreeLibrary::Load(treeName);
-    if (!asset) {
-        log::Error("behaviour tree \"" + std::string(treeName) + "\" not loaded on " +
-                   gameObject().name());
-        return false;
-    }
+    if (!asset)
+        return false;  // the library logged why, once for every agent that asks
     SetAsset(std::move(asset));
     return true;
 }

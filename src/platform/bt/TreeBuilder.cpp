@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/bt/Builtins.h"
 
 namespace sw::bt {
@@ -34,7 +35,7 @@ bool VariableReference(std::string_view text, std::string_view& name) {
 }
 
 std::string Quote(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + log::Shorten(s) + "\"";
 }
 
 std::string FieldList(const NodeType& type) {

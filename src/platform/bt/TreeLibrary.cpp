@@ -67,23 +67,23 @@ std::shared_ptr<const TreeAsset> TreeLibrary::Load(std::string_view name) {
     std::string file = FileOf(name);
     auto full = Resources::Resolve(file);
     if (!full) {
-        log::Error("behaviour tree name \"" + std::string(name) +
+        log::Error("behaviour tree name \"" + log::Shorten(name) +
                    "\" does not name a file in the data folder");
         return nullptr;
     }
+    // A refused file is remembered as refused: every agent spawned with it would otherwise
+    // read it again and log the same message.
     std::string key = full->string();
     if (auto it = Cache().find(key); it != Cache().end())
         return it->second;
-    auto text = Resources::LoadText(file);  // logs the full path when missing
-    if (!text) {
+    std::shared_ptr<const TreeAsset> asset;
+    if (auto text = Resources::LoadText(file)) {  // logs the full path when missing
+        std::string error;
+        asset = Parse(*text, file, error);
+        if (!asset)
+            log::Error("behaviour tree refused: " + error);
+    } else {
         log::Error("behaviour tree \"" + std::string(name) + "\" not found (" + file + ")");
-        return nullptr;
-    }
-    std::string error;
-    auto asset = Parse(*text, file, error);
-    if (!asset) {
-        log::Error("behaviour tree refused: " + error);
-        return nullptr;
     }
     Cache().emplace(std::move(key), asset);
     return asset;

@@ -17,8 +17,9 @@ namespace sw::bt {
 
 class TreeLibrary {
 public:
-    // Null (with the error logged) when the file is missing or refused. A refused file is read
-    // again on the next call, so a fixed file loads without a restart.
+    // Null (with the error logged) when the file is missing or refused. A missing or refused
+    // file is logged once and remembered as failed until Clear, so agents spawned with it do
+    // not read it again; after Clear a fixed file loads without a restart.
     static std::shared_ptr<const TreeAsset> Load(std::string_view name);
     // Reads tree text that is not in the library (tests, tools); file names it in messages.
     // Null with the message in error; nothing is logged or cached.

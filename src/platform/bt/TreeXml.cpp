@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/base/Log.h"
 #include "platform/bt/FieldParse.h"
 
 namespace sw::bt::xml {
@@ -148,7 +149,7 @@ private:
         }
         if (ok)
             return true;
-        return Fail(var.line, "bad value \"" + std::string(text) + "\" for " +
+        return Fail(var.line, "bad value \"" + log::Shorten(text) + "\" for " +
                                   std::string(VarTypeName(var.type)) + " variable \"" + var.name +
                                   "\"");
     }

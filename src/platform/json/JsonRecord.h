@@ -121,11 +121,18 @@ inline constexpr bool kUnsupported = false;
 template <class T>
 constexpr TypeOps MakeOps();
 
+// Declared here, defined once MakeOps is: a list's description points at its element's, and
+// clang cannot evaluate a constexpr function template that is not yet defined.
+template <class T>
+struct OpsOf {
+    static const TypeOps value;
+};
+
 }  // namespace detail
 
 // The description of T; a compile error names T when it is not a supported field type.
 template <class T>
-inline constexpr TypeOps kOps = detail::MakeOps<T>();
+inline constexpr const TypeOps& kOps = detail::OpsOf<T>::value;
 
 namespace detail {
 
@@ -167,6 +174,9 @@ constexpr TypeOps MakeOps() {
         return {.kind = Kind::Bool};
     }
 }
+
+template <class T>
+constexpr TypeOps OpsOf<T>::value = MakeOps<T>();
 
 }  // namespace detail
 }  // namespace sw::json

@@ -15,10 +15,21 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 
 namespace sw {
+
+// What a template build refused: the file (the included template where the fault lies), the
+// path of node names down to the bad node, the member, and why.
+struct TemplateProblem {
+    std::string file;     // "Prefabs/Car.json"
+    std::string node;     // "Car/Modle/Wheels"
+    std::string field;    // "components[2].type"
+    std::string message;  // "unknown component type \"Wheel\""
+    std::string ToString() const;
+};
 
 class Prefabs {
 public:
@@ -37,6 +48,10 @@ public:
     // error messages.
     static GameObject* Build(const nlohmann::json& node, Transform* parent,
                              std::string_view source);
+
+    // Builds the node inactive and takes it down again without waking a component: the problem
+    // that would stop Build (none when it would build), for checking data before play.
+    static std::vector<TemplateProblem> Check(const nlohmann::json& node, std::string_view source);
 
     // Parses every template again on next use (tests and the developer panel).
     static void ClearCache();

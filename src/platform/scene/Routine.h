@@ -9,6 +9,7 @@
 // A routine runs at once up to its first wait, then the world resumes it when the wait is over.
 // It belongs to an object and stops with it (destroyed or deactivated), or by its handle.
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -37,6 +38,7 @@ struct Routine {
         double waitAmount = 0;
         std::function<bool()> waitPredicate;
         std::coroutine_handle<promise_type> waitChild;  // owned by this promise while awaited
+        std::exception_ptr failure;  // what ended the routine, reported by its scheduler
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};

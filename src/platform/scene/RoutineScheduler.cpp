@@ -15,8 +15,32 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    // Game code does not throw; if a library does, the routine ends and the game goes on.
-    log::Error("routine ended by an exception");
+    // Game code does not throw; if a library does, the routine ends and the game goes on. The
+    // scheduler logs it, as only it knows the object the routine ran on.
+    failure = std::current_exception();
+}
+
+namespace {
+
+std::string Describe(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
+}
+
+}  // namespace
+
+void RoutineScheduler::ReportFailure(const Entry& e, const std::exception_ptr& failure) {
+    std::string where = "a free routine";
+    if (e.hasOwner) {
+        if (const Component* c = e.owner.Get())
+            where = "a routine on \"" + c->gameObject().name() + "\"";
+    }
+    log::Error(where + " ended by an exception: " + log::Shorten(Describe(failure), 300));
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -52,6 +76,8 @@ void RoutineScheduler::Advance(Entry& e) {
             break;  // stopped from inside itself
         auto& promise = top.promise();
         if (top.done()) {
+            if (promise.failure)
+                ReportFailure(e, std::exchange(promise.failure, nullptr));
             top.destroy();
             e.stack.pop_back();
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the world's routines once a frame, after component updates.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     bool Ready(const Entry& e) const;
     void Arm(Entry& e);
     void Kill(Entry& e);
+    static void ReportFailure(const Entry& e, const std::exception_ptr& failure);
 
     const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;  // stable addresses while stepping

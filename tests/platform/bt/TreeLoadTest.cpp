@@ -172,14 +172,32 @@ TEST_F(TreeFiles, ATreeIsParsedOnceAndEveryAgentRunsItsOwnInstance) {
     EXPECT_TRUE(b->tree()->node(0).IsRunning());
 }
 
-TEST_F(TreeFiles, AMissingTreeIsAnErrorAndAFixedFileLoadsAgain) {
+TEST_F(TreeFiles, AMissingTreeIsAnErrorAndAFixedFileLoadsAfterAClear) {
     LogCapture log;
     EXPECT_EQ(TreeLibrary::Load("Cart"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Trees/Cart.xml"));
     Write("Cart", BadFile("<Sequenze/>"));
+    TreeLibrary::Clear();
     EXPECT_EQ(TreeLibrary::Load("Cart"), nullptr);
     Write("Cart", kCart);
+    EXPECT_EQ(TreeLibrary::Load("Cart"), nullptr) << "the refusal is remembered";
+    TreeLibrary::Clear();
     EXPECT_NE(TreeLibrary::Load("Cart"), nullptr);
+}
+
+TEST_F(TreeFiles, ARefusedTreeIsLoggedOnceWithItsBadValueCutShort) {
+    std::string huge(100000, '9');
+    Write("Cart", BadFile("<Wait seconds=\"x" + huge + "\"/>"));
+    LogCapture log;
+    World world;
+    for (int agent = 0; agent < 50; ++agent)
+        EXPECT_FALSE(world.CreateGameObject("Cart")->AddComponent<BehaviorTree>()->Load("Cart"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "fifty agents, one message";
+    ASSERT_FALSE(log.Entries().empty());
+    const std::string& message = log.Entries().front().message;
+    EXPECT_NE(message.find("Trees/Cart.xml:5"), std::string::npos) << message;
+    EXPECT_NE(message.find("(100001 bytes)"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 400u) << "the bad value is quoted cut short";
 }
 
 TEST_F(TreeFiles, SubTreesMayComeFromTheirOwnFiles) {

@@ -42,6 +42,8 @@ struct PrefabsTest : ::testing::Test {
                                         error = "brightness must be a number";
                                         return false;
                                     }
+                                    if (j.contains("throw"))
+                                        (void)j.at("no such member");  // a slip that throws
                                     static_cast<Lamp&>(c).brightness = j.value("brightness", 1.0f);
                                     return true;
                                 });
@@ -100,6 +102,19 @@ TEST_F(PrefabsTest, BadTemplatesAreReportedWithTheirFileAndLeaveNothingBehind) {
         {"Missing", R"({"name": "X", "children": [{"prefab": "Nowhere"}]})", "Nowhere"},
         {"Loop", R"({"name": "X", "children": [{"prefab": "Loop"}]})", "nest"},
         {"NotJson", R"({"name": )", "NotJson"},
+        // Values of the wrong JSON type are refused, never thrown past the loader.
+        {"NameNotText", R"({"name": 5})", "field name: must be text, not 5"},
+        {"ChildNameNotText", R"({"name": "X", "children": [{"name": ["a"]}]})",
+         "node X field name: must be text"},
+        {"TypeNotText", R"({"name": "X", "components": [{"type": 7}]})",
+         "node X field components[0].type: a component needs a \"type\" naming it, not 7"},
+        {"TagNotText", R"({"name": "X", "tag": 3})", "field tag: must be text"},
+        {"LayerNotWhole", R"({"name": "X", "layer": "top"})",
+         "field layer: must be a whole number"},
+        {"ActiveNotBool", R"({"name": "X", "active": "yes"})",
+         "field active: must be true or false"},
+        {"LoaderThrows", R"({"name": "X", "components": [{"type": "Lamp", "throw": true}]})",
+         "node X field components[0]: Lamp: cannot read its members"},
     };
     for (const auto& c : cases) {
         Write(c.name, c.text);
@@ -110,6 +125,31 @@ TEST_F(PrefabsTest, BadTemplatesAreReportedWithTheirFileAndLeaveNothingBehind) {
         EXPECT_TRUE(log.Contains(std::string(c.name))) << c.name << ": the file is named";
         EXPECT_EQ(world.objectCount(), before) << c.name;
     }
+}
+
+TEST_F(PrefabsTest, AFaultInAnIncludedTemplateNamesThatFileAndThePathToIt) {
+    Write("BadWheel", R"({"name": "W", "components": [{"type": false}]})");
+    Write("Truck", R"({"name": "Truck", "children": [{"prefab": "BadWheel"}]})");
+    LogCapture log;
+    EXPECT_EQ(Prefabs::Instantiate("Truck"), nullptr);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "Prefabs/BadWheel.json node Truck/BadWheel/W field components[0].type"));
+    std::vector<TemplateProblem> found = Prefabs::Check(
+        nlohmann::json::parse(R"({"name": "Truck", "children": [{"prefab": "BadWheel"}]})"),
+        "Prefabs/Truck.json");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].file, "Prefabs/BadWheel.json");
+    EXPECT_EQ(found[0].node, "Truck/BadWheel/W");
+    EXPECT_EQ(found[0].field, "components[0].type");
+}
+
+TEST_F(PrefabsTest, ACheckLeavesNothingBehindAndLogsNothing) {
+    size_t before = world.objectCount();
+    LogCapture log;
+    auto car = nlohmann::json::parse(R"({"name": "Car", "components": [{"type": "Lamp"}]})");
+    EXPECT_TRUE(Prefabs::Check(car, "Prefabs/Car.json").empty());
+    EXPECT_EQ(world.objectCount(), before);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SceneFixture.h"
+#include "platform/base/Log.h"
 
 namespace sw {
 namespace {
@@ -136,6 +139,27 @@ TEST_F(Routines, InactiveObjectsCannotStartRoutines) {
     EXPECT_FALSE(host->StartCoroutine(Ticker(&n, 1)));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+Routine ThrowsAfterAWait(int* count) {
+    ++*count;
+    co_await WaitForSeconds(0.1f);
+    throw std::runtime_error("stock list out of range");
+}
+
+TEST_F(Routines, AnExceptionEndsTheRoutineAndIsLoggedWithItsMessageAndObject) {
+    Host* host = world.CreateGameObject("Truck_3")->AddComponent<Host>();
+    int n = 0, ticks = 0;
+    LogCapture log;
+    host->StartCoroutine(ThrowsAfterAWait(&n));
+    host->StartCoroutine(Ticker(&ticks, 0.1f));
+    StepSeconds(1);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "a routine on \"Truck_3\" ended by an exception: stock list out of range"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_GE(ticks, 10) << "the object's other routines go on";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ struct BrokenData : ::testing::Test {
     }
     ValidationReport Validate() {
         sw::Resources::SetDataDir(dir);
+        sw::Resources::ClearSearchDirs();
+        sw::Resources::AddSearchDir(fs::path(SW_TEST_BINARY_DIR) / "generated");  // the atlases
         sw::World world;
         return ValidateShippedData();
     }
@@ -102,7 +104,13 @@ TEST_F(BrokenData, EachBrokenRuleIsNamedByFileRowAndField) {
         {"Pipeline", [](json& r) { Row(r, "Pipeline_4")["Name"] = "No_Such_Key"; },
          "JsonData/Pipeline.json", "Pipeline_4", "Name"},
     };
-    ASSERT_TRUE(Validate().ok()) << "the shipped data must pass before it is broken";
+    {
+        ValidationReport shipped = Validate();
+        std::string all;
+        for (const auto& p : shipped.problems)
+            all += p.ToString() + "\n";
+        ASSERT_TRUE(shipped.ok()) << "the shipped data must pass before it is broken:\n" << all;
+    }
     for (const auto& c : cases) {
         fs::remove_all(dir);
         fs::copy(fs::path(std::getenv("SW_SOURCE_DIR")) / "assets", dir,
