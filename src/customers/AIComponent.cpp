@@ -39,6 +39,8 @@ constexpr float kProgressStep = 0.25f;
 // A walker this close to a shared marker and held up this long is there.
 constexpr float kNearEnough = 1.5f;
 constexpr double kHeldUpSeconds = 2;
+// Seconds without progress before a walk is planned again.
+constexpr double kReplanSeconds = 10;
 
 float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
     const float dx = a.x - b.x;
@@ -144,6 +146,8 @@ void AIComponent::SetPos(PointNode* target, PathRange range, Callback onReach, f
     if (ownTolerance_ < 0)
         ownTolerance_ = _ai->arriveDistance();  // before any order changed it
     orderTolerance_ = tolerance >= 0 ? tolerance : ownTolerance_;
+    range_ = range;
+    replanned_ = false;
     _ai->SetArriveDistance(orderTolerance_);
     if (!_ai->SetDestination(target->Position(), GraphMask(range)))
         refused_ = true;
@@ -194,7 +198,16 @@ bool AIComponent::Stalled(float distance) {
     if (distance < bestDistance_ - kProgressStep) {
         bestDistance_ = distance;
         progressSince_ = now;
+        replanned_ = false;
         return false;
+    }
+    // A walk that has stopped closing in is planned again from where the agent stands once:
+    // a crowd can push a walker off the corridor it planned, and it then steers round a
+    // corner it can no longer reach.
+    if (!replanned_ && now - progressSince_ >= kReplanSeconds) {
+        replanned_ = true;
+        if (_ai->SetDestination(target_->Position(), GraphMask(range_)))
+            return false;
     }
     if (now - progressSince_ < kStallSeconds)
         return false;

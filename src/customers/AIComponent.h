@@ -125,10 +125,12 @@ private:
     float ownTolerance_ = -1;    // the template's arrive distance, read once
     float orderTolerance_ = -1;  // what the current order asked for
     Sharing sharing_ = Sharing::Crowd;
-    PointNode* target_ = nullptr;     // the marker of the current or last order
-    PointNode* settledAt_ = nullptr;  // the marker it stands at, counted in its crowd
-    float bestDistance_ = 0;          // closest the current order has come to its goal
-    double progressSince_ = 0;        // game time of the last progress
+    PathRange range_ = PathRange::室内;  // the graph the current order walks on
+    bool replanned_ = false;             // planned again since its last progress
+    PointNode* target_ = nullptr;        // the marker of the current or last order
+    PointNode* settledAt_ = nullptr;     // the marker it stands at, counted in its crowd
+    float bestDistance_ = 0;             // closest the current order has come to its goal
+    double progressSince_ = 0;           // game time of the last progress
     int entityIndex_ = -1;
     sw::timer::Timer animTimer_;
 };
