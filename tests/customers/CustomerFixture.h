@@ -17,13 +17,13 @@
 #include "customers/NPCManager.h"
 #include "floor/PointManager.h"
 #include "platform/bt/BehaviorTree.h"
-#include "platform/bt/TreeLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "progression/OfficeRecord.h"
 #include "shop/ShopFixture.h"
+#include "support/TreeFromText.h"
 
 namespace Mirvane::test {
 
@@ -165,12 +165,7 @@ struct Customers : Shop {
 
     // Runs the tree text on the customer from the next frame.
     static void RunTree(NPC& npc, const std::string& body) {
-        std::string error;
-        auto asset = sw::bt::TreeLibrary::Parse(
-            "<root BTCPP_format=\"4\"><BehaviorTree ID=\"T\">" + body + "</BehaviorTree></root>",
-            "test", error);
-        ASSERT_TRUE(asset) << error;
-        npc.gameObject().GetComponent<sw::bt::BehaviorTree>()->SetAsset(asset);
+        RunTreeText(*npc.gameObject().GetComponent<sw::bt::BehaviorTree>(), body);
     }
     static sw::bt::Status TreeStatus(NPC& npc) {
         return npc.gameObject().GetComponent<sw::bt::BehaviorTree>()->status();

@@ -13,13 +13,13 @@
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "platform/bt/BehaviorTree.h"
-#include "platform/bt/TreeLibrary.h"
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Transform.h"
 #include "support/GameRun.h"
 #include "support/TestData.h"
+#include "support/TreeFromText.h"
 #include "world/MainScene.h"
 
 namespace Mirvane::test {
@@ -81,12 +81,7 @@ protected:
     }
 
     static void RunTree(NPC& npc, const std::string& body) {
-        std::string error;
-        auto asset = sw::bt::TreeLibrary::Parse(
-            "<root BTCPP_format=\"4\"><BehaviorTree ID=\"T\">" + body + "</BehaviorTree></root>",
-            "test", error);
-        ASSERT_TRUE(asset) << error;
-        npc.bt->SetAsset(asset);
+        RunTreeText(*npc.bt, body);
         npc.bt->SetEnabled(true);
     }
 
