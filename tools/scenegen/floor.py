@@ -199,6 +199,17 @@ def cashiers():
             part("Lamp", "Sphere", [0.8, 1.5, 0.4], [0.4, 0.4, 0.4], GOLD),
             nav_obstacle("Nav", (0, 0), (2.8, 1.8)),
             layer("CashierDesk_%d" % (d + 1), "柜台区", d + 1, [0, 1.2, 0], [3, 2.4, 2])]))
+    # A rail closes each gap between two desks: walkers go round the row, never squeeze through
+    # a gap too narrow for two to pass, where a pair meeting head-on would stand for ever.
+    for d in range(CASHIER_DESKS - 1):
+        gap_from, gap_to = CASHIER_Z[d] + 0.9, CASHIER_Z[d + 1] - 0.9
+        length = gap_to - gap_from
+        desks.append(node("Rail_%d" % (d + 1), pos=[CASHIER_X, 0, (gap_from + gap_to) / 2],
+                          children=[
+            rbox("Bar", [0.6, 0.85, 0], [0.1, 0.1, length], GOLD, 0.04),
+            rbox("PostA", [0.6, 0.45, -length / 2 + 0.1], [0.12, 0.9, 0.12], GOLD, 0.04),
+            rbox("PostB", [0.6, 0.45, length / 2 - 0.1], [0.12, 0.9, 0.12], GOLD, 0.04),
+            nav_obstacle("Nav", (0, 0), (2.8, length))]))
     return node("Cashiers", children=desks)
 
 
