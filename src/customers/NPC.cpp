@@ -1,6 +1,7 @@
 #include "customers/NPC.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
@@ -557,6 +558,32 @@ void NPC::SetReachQueuePos() {
 void NPC::GetQueueNumber() {
     IsReachQueue = true;
     QueueNum = NPCManager::Instance().GetNumber(QueueCounterNum);
+    NPCManager::Instance().HoldTicket(QueueCounterNum, QueueNum, this);
+}
+
+bool NPC::TradeTicketIfOvertaken() {
+    // Nearer by more than this counts as ahead (two walking side by side do not trade back
+    // and forth).
+    constexpr float kAhead = 1.0f;
+    NPCManager& manager = NPCManager::Instance();
+    NPC* next = manager.TicketHolder(QueueCounterNum, QueueNum + 1);
+    PointNode* cashier = manager.GetQueuePoint(QueueCounterNum, manager.queueHead[QueueCounterNum]);
+    if (!next || next == this || !cashier)
+        return false;
+    auto distance = [&](const NPC& npc) {
+        const sw::Vector3 d = cashier->Position() - npc.transform().position();
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    };
+    if (distance(*next) + kAhead >= distance(*this))
+        return false;
+    const int mine = QueueNum;
+    QueueNum = next->QueueNum;
+    next->QueueNum = mine;
+    manager.HoldTicket(QueueCounterNum, QueueNum, this);
+    manager.HoldTicket(QueueCounterNum, next->QueueNum, next);
+    next->SetQueuePos();
+    SetQueuePos();
+    return true;
 }
 
 void NPC::SetQueuePos() {
@@ -573,9 +600,11 @@ void NPC::Clearing(bool winner) {
             _tips->ShowPrestige(1, [this] { ShowEmoji(EmojiType::emoji1, kHappySeconds); });
         else
             DataManager::Instance().AddPrestige(1);
+        NPCManager::Instance().DropTicket(QueueCounterNum, QueueNum, this);
         NPCManager::Instance().ClaimPrize(QueueCounterNum);
         AddTaskWinCount(1);
     } else {
+        NPCManager::Instance().DropTicket(QueueCounterNum, QueueNum, this);
         const float bill = NPCManager::Instance().FinishQueue(QueueCounterNum, buyMap);
         IsPay = true;
         if (hold)
@@ -614,6 +643,8 @@ void NPC::SetPathPos() {
 }
 
 void NPC::RecycleSelf(bool includeChild) {
+    if (IsReachQueue && NPCManager::HasInstance())
+        NPCManager::Instance().DropTicket(QueueCounterNum, QueueNum, this);
     if (NPCManager::HasInstance()) {
         const double now = world().time().time();
         NPCManager::Tally& tally = NPCManager::Instance().tally;

@@ -129,6 +129,9 @@ public:
     void SetReachQueuePos();
     void GetQueueNumber();
     void SetQueuePos();
+    // Trades tickets with the next in line when that one stands nearer the cashier: the two
+    // then head for places that do not cross. True when it traded.
+    bool TradeTicketIfOvertaken();
     void Clearing(bool winner);
     void SetExitQueuePos();
     void ExitQueue();

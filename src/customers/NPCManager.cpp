@@ -265,6 +265,27 @@ PointNode* NPCManager::GetQueuePoint(int counterNum, int num) const {
     return PointManager::Instance().FindNode(NpcArea::排队, counterNum, GetOrder(counterNum, num));
 }
 
+void NPCManager::HoldTicket(int counterNum, int num, NPC* holder) {
+    ticketHolders_[counterNum][num] = holder;
+}
+
+void NPCManager::DropTicket(int counterNum, int num, const NPC* holder) {
+    auto queue = ticketHolders_.find(counterNum);
+    if (queue == ticketHolders_.end())
+        return;
+    auto it = queue->second.find(num);
+    if (it != queue->second.end() && it->second == holder)
+        queue->second.erase(it);
+}
+
+NPC* NPCManager::TicketHolder(int counterNum, int num) const {
+    auto queue = ticketHolders_.find(counterNum);
+    if (queue == ticketHolders_.end())
+        return nullptr;
+    auto it = queue->second.find(num);
+    return it == queue->second.end() ? nullptr : it->second;
+}
+
 bool NPCManager::CanNextPos(int counterNum, int num, int order) const {
     return GetOrder(counterNum, num) != order;
 }

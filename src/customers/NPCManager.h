@@ -124,6 +124,11 @@ public:
     PointNode* GetReachQueuePoint(int counterNum) const;
     PointNode* GetQueuePoint(int counterNum, int num) const;
     bool CanNextPos(int counterNum, int num, int order) const;
+    // Who holds each ticket in each queue, so a customer who was overtaken on the way up can
+    // trade tickets with the one now ahead of it (a standing customer is a wall to walk round).
+    void HoldTicket(int counterNum, int num, NPC* holder);
+    void DropTicket(int counterNum, int num, const NPC* holder);
+    NPC* TicketHolder(int counterNum, int num) const;
     // Serves the head: a prize winner without a bill, or a buyer with the returned bill.
     void ClaimPrize(int counterNum);
     float FinishQueue(int counterNum, const BuyMap& buyMap);
@@ -146,4 +151,5 @@ private:
     const std::array<bool, kStandingPoints>* Points(int countIndex) const;
 
     std::vector<Mirvane::EventManager::Registration> registrations_;
+    std::map<int, std::map<int, NPC*>> ticketHolders_;
 };

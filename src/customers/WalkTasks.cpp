@@ -36,6 +36,7 @@ Status Queueing::OnUpdate() {
     // its old place would meet the next ticket there, and neither could arrive.
     if (npc->CanNextPos())
         npc->SetQueuePos();
+    npc->TradeTicketIfOvertaken();
     if (!npc->IsReach)
         return Status::Running;
     return npc->CanClearing() ? Status::Success : Status::Running;

@@ -91,8 +91,10 @@ protected:
     std::unique_ptr<QuietPark> park_;
 };
 
-// The head leaves while the next ticket is still walking up to its old place, and a newcomer
-// is handed that same place: the walker must head on for the head's place at once.
+// The head leaves while the next ticket is still walking up from far off, and a newcomer who
+// drew the ticket after it already stands at the queue's entry. The two must not head for one
+// place: the newcomer, nearer the cashier, trades tickets with the walker and goes first, and
+// the walker heads for the place behind it.
 TEST_F(FloorJam, TheQueueWalksOnWhenThePlaceAheadFreesMidWalk) {
     NPCManager& flow = NPCManager::Instance();
     std::vector<NPC*> c = Customers(3);
@@ -112,17 +114,20 @@ TEST_F(FloorJam, TheQueueWalksOnWhenThePlaceAheadFreesMidWalk) {
     run_->StepSeconds(2, kFrame);
     ASSERT_EQ(head.bt->status(), sw::bt::Status::Success);
     ASSERT_FALSE(walker.IsReach) << "the walker should still be on its way";
+    ASSERT_EQ(walker.QueueNum, newcomer.QueueNum + 1) << "the walker should have let it ahead";
 
     flow.ClaimPrize(0);
     head.ReachDoor();
     RunTree(newcomer, "<Queueing/>");
     ASSERT_TRUE(StepUntil([&] {
-        return walker.bt->status() == sw::bt::Status::Success && newcomer.IsReach;
-    })) << "walker at place "
-        << walker.QueueOrder << (walker.IsReach ? " arrived" : " walking") << ", newcomer "
-        << (newcomer.IsReach ? "arrived" : "walking");
-    EXPECT_EQ(walker.QueueOrder, 0);
-    EXPECT_EQ(newcomer.QueueOrder, 1);
+        return newcomer.bt->status() == sw::bt::Status::Success && walker.IsReach;
+    })) << "newcomer at place "
+        << newcomer.QueueOrder << (newcomer.IsReach ? " arrived" : " walking") << ", walker at "
+        << walker.QueueOrder << (walker.IsReach ? " arrived" : " walking");
+    EXPECT_EQ(newcomer.QueueOrder, 0);
+    EXPECT_EQ(walker.QueueOrder, 1);
+    EXPECT_EQ(flow.TicketHolder(0, newcomer.QueueNum), &newcomer);
+    EXPECT_EQ(flow.TicketHolder(0, walker.QueueNum), &walker);
     EXPECT_EQ(WatchdogMoves(), 0);
 }
 
