@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -104,6 +105,10 @@ void Car::CarInPark() {
     if (bt)
         bt->SetEnabled(false);
     IsInPark = true;
+    // From the turn into its slot until it is back on the road the car follows its curve, so
+    // it leaves the crowd: a car that only follows its transform cannot give way, and would
+    // pin a customer walking past against the next car.
+    LeaveCrowd(true);
     ParkingPath* slot = path.Get();
     if (!slot) {
         CompleteIn();
@@ -145,7 +150,13 @@ void Car::CompleteOut() {
     LeaveMap();
 }
 
+void Car::LeaveCrowd(bool leave) {
+    if (sw::NavAgent* agent = navAgent())
+        agent->SetEnabled(!leave);
+}
+
 void Car::LeaveMap() {
+    LeaveCrowd(false);
     DriveTo(
         PointManager::Instance().FindNode(CarArea::终点, 0, 0), [this] { RecycleSelf(); },
         kPassDistance);
@@ -170,5 +181,6 @@ void Car::RecycleSelf(bool includeChild) {
 void Car::OnRecycle() {
     // A parked object keeps its tweens; a car back in the pool must not drive on.
     sw::tween::Kill(&transform());
+    LeaveCrowd(false);
     AIComponent::OnRecycle();
 }

@@ -61,6 +61,8 @@ private:
     void DriveTo(Mirvane::PointNode* node, Callback onReach = {}, float tolerance = kOwnTolerance);
     // Off the map at the end of the road, back to the pool.
     void LeaveMap();
+    // Out of the navigation crowd while it follows its parking curve or stands parked.
+    void LeaveCrowd(bool leave);
 
     int bodyIndex_ = -1;
 };
