@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 START_MONEY = 200  # a fresh save's money
-WATCHDOG_ALLOWANCE = 1
+WATCHDOG_ALLOWANCE = 0
 
 
 def main():
@@ -44,8 +44,7 @@ def main():
           (floor["visits_per_hour"], tens, floor["longest_waits"]))
 
     problems = []
-    # A healthy floor needs no watchdog. A rare lone stall (a walker boxed in between parked
-    # cars, say) is moved on and shows in the log; more than that is a jam.
+    # A healthy floor needs no watchdog: any move it made names a place where walkers stick.
     if floor["watchdog_moves"] > WATCHDOG_ALLOWANCE:
         watchdog = [l for l in run.stderr.splitlines() if "看门狗" in l]
         problems.append("the watchdog moved %d agents on:\n  %s" %
