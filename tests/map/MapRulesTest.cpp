@@ -13,7 +13,7 @@
 #include "core/NumberFormat.h"
 #include "core/Save.h"
 #include "map/MapBuildings.h"
-#include "map/MapPanels.h"
+#include "map/PanelJournal.h"
 #include "map/UnLockManager.h"
 #include "map/UnlockWorldUI.h"
 #include "platform/framework/Resources.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "shop/Counter.h"
-#include "shop/ShopPanels.h"
 #include "support/GameRun.h"
 #include "world/CameraMoves.h"
 #include "world/LayerBase.h"
@@ -32,30 +31,20 @@
 namespace Mirvane {
 namespace {
 
-using Journal = std::vector<std::string>;
+using test::Journal;
 
-struct PanelsStandIn final : MapPanels, ShopPanels, CameraMoves {
-    Journal* journal;
-    explicit PanelsStandIn(Journal& j) : journal(&j) {
-        MapPanelsSlot::Instance().served = this;
-        ShopPanelsSlot::Instance().served = this;
+// The panels and the camera the interface will serve: every panel opened and every camera
+// move, in order.
+struct PanelsStandIn final : test::PanelJournal, CameraMoves {
+    explicit PanelsStandIn(Journal& j) : PanelJournal(j) {
         CameraMovesSlot::Instance().served = this;
     }
-    void OpenPipelinePanel(PipelineID line) override { Note("line panel", EnumName(line)); }
-    void OpenFoodPanel() override { Note("food panel"); }
-    void OpenPowerBallPanel() override { Note("power ball panel"); }
-    void OpenOfficesPanel() override { Note("offices panel"); }
-    void OpenScratchcardPanel(CounterID c) override { Note("card panel", EnumName(c)); }
-    void InitScratchcardPanel(CounterID c) override { Note("card panel shows", EnumName(c)); }
     void Move2Pos(LayerID layer, int index, std::function<void()> onReach) override {
         Note("camera " + std::string(EnumName(layer)), std::to_string(index));
         if (onReach)
             onReach();
     }
     void EnableCameraTouch(bool) override {}
-    void Note(std::string what, std::string_view detail = {}) {
-        journal->push_back(detail.empty() ? what : what + " " + std::string(detail));
-    }
 };
 
 class MapRules : public ::testing::Test {

@@ -10,10 +10,9 @@
 #include "core/DataManager.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
-#include "map/MapPanels.h"
+#include "map/PanelJournal.h"
 #include "platform/scene/Transform.h"
 #include "shop/CounterRecord.h"
-#include "shop/ShopPanels.h"
 #include "support/GameHarness.h"
 #include "world/CameraManager.h"
 #include "world/LayerBase.h"
@@ -22,28 +21,11 @@
 namespace Mirvane::test {
 namespace {
 
-using Journal = std::vector<std::string>;
-
-// The panels the interface will serve: what the taps asked them to open.
-struct PanelsStandIn final : MapPanels, ShopPanels {
+// The panels the interface will serve: what the taps asked them to open. (The journal is only
+// written once the test runs, long after both halves are built.)
+struct PanelsStandIn final : PanelJournal {
     Journal journal;
-    PanelsStandIn() {
-        MapPanelsSlot::Instance().served = this;
-        ShopPanelsSlot::Instance().served = this;
-    }
-    ~PanelsStandIn() override {
-        MapPanelsSlot::Instance().served = nullptr;
-        ShopPanelsSlot::Instance().served = nullptr;
-    }
-    void OpenPipelinePanel(PipelineID line) override { Note("line panel", EnumName(line)); }
-    void OpenFoodPanel() override { Note("food panel"); }
-    void OpenPowerBallPanel() override { Note("power ball panel"); }
-    void OpenOfficesPanel() override { Note("offices panel"); }
-    void OpenScratchcardPanel(CounterID c) override { Note("card panel", EnumName(c)); }
-    void InitScratchcardPanel(CounterID c) override { Note("card panel shows", EnumName(c)); }
-    void Note(std::string what, std::string_view detail = {}) {
-        journal.push_back(detail.empty() ? what : what + " " + std::string(detail));
-    }
+    PanelsStandIn() : PanelJournal(journal) {}
 };
 
 // A shop past its first tutorial, its opening view shown.

@@ -1,0 +1,44 @@
+#pragma once
+// A stand-in for the building panels that notes every panel the world asks to open, served
+// while it lives, so a test can read what a tap opened and in what order.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "map/MapPanels.h"
+#include "shop/ShopPanels.h"
+
+namespace Mirvane::test {
+
+using Journal = std::vector<std::string>;
+
+class PanelJournal : public MapPanels, public ShopPanels {
+public:
+    explicit PanelJournal(Journal& journal) : journal_(&journal) {
+        MapPanelsSlot::Instance().served = this;
+        ShopPanelsSlot::Instance().served = this;
+    }
+    ~PanelJournal() override {
+        if (MapPanelsSlot::Instance().served == this)
+            MapPanelsSlot::Instance().served = nullptr;
+        if (ShopPanelsSlot::Instance().served == this)
+            ShopPanelsSlot::Instance().served = nullptr;
+    }
+    void OpenPipelinePanel(PipelineID line) override { Note("line panel", EnumName(line)); }
+    void OpenFoodPanel() override { Note("food panel"); }
+    void OpenPowerBallPanel() override { Note("power ball panel"); }
+    void OpenOfficesPanel() override { Note("offices panel"); }
+    void OpenScratchcardPanel(CounterID c) override { Note("card panel", EnumName(c)); }
+    void InitScratchcardPanel(CounterID c) override { Note("card panel shows", EnumName(c)); }
+
+protected:
+    void Note(const std::string& what, std::string_view detail = {}) {
+        journal_->push_back(detail.empty() ? what : what + " " + std::string(detail));
+    }
+
+private:
+    Journal* journal_;
+};
+
+}  // namespace Mirvane::test
