@@ -15,21 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using Status = PrefStore::OpenStatus;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string Garbage(size_t size) {
-    std::mt19937 random(1234);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
+    return RandomBytes(size, 1234);
 }
 
 struct DamageCase {

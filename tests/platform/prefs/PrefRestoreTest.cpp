@@ -21,20 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using Status = PrefStore::OpenStatus;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string Garbage(size_t size, unsigned seed = 99) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
+    std::string bytes = RandomBytes(size, seed);
     bytes[0] = 'G';  // a journal whose first byte is 0 is no journal to SQLite
     return bytes;
 }
