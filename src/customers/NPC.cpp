@@ -567,8 +567,10 @@ bool NPC::TradeTicketIfOvertaken() {
     constexpr float kAhead = 1.0f;
     NPCManager& manager = NPCManager::Instance();
     NPC* next = manager.TicketHolder(QueueCounterNum, QueueNum + 1);
-    PointNode* cashier = manager.GetQueuePoint(QueueCounterNum, manager.queueHead[QueueCounterNum]);
-    if (!next || next == this || !cashier)
+    if (!next || next == this)
+        return false;  // most frames: nobody behind, nothing to look up
+    PointNode* cashier = PointManager::Instance().FindNode(NpcArea::排队, QueueCounterNum, 0);
+    if (!cashier)
         return false;
     auto distance = [&](const NPC& npc) {
         const sw::Vector3 d = cashier->Position() - npc.transform().position();
