@@ -95,7 +95,6 @@ public:
     static float CrowdTolerance(float ownTolerance, float radius, int sharing);
     // Where the agent is in its errand, for the watchdog's log and the run summary.
     virtual std::string DescribeState() const { return {}; }
-    PointNode* target() const { return target_; }
     // Length of the first clip of that name, 0 when none.
     float GetAnimatorLength(const std::string& name);
 

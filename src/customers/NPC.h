@@ -10,17 +10,11 @@
 
 #include "core/Ids.h"
 #include "customers/AIComponent.h"
+#include "customers/VisitStage.h"
 
 namespace sw::bt {
 class BehaviorTree;
 }
-
-// Where a customer is in its visit, as the run summary counts them.
-enum class VisitStage : int { Arrived, Counters, Food, Lotto, Prize, Queue, Leaving };
-inline constexpr VisitStage kVisitStages[] = {
-    VisitStage::Arrived, VisitStage::Counters, VisitStage::Food,   VisitStage::Lotto,
-    VisitStage::Prize,   VisitStage::Queue,    VisitStage::Leaving};
-const char* VisitStageName(VisitStage stage);
 
 class NPC : public Mirvane::AIComponent {
 public:

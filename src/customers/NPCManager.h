@@ -16,6 +16,7 @@
 #include "core/Ids.h"
 #include "core/Records.h"
 #include "customers/AgentTypes.h"
+#include "customers/VisitStage.h"
 #include "floor/PointManager.h"
 #include "platform/scene/Singleton.h"
 
@@ -63,8 +64,8 @@ public:
         std::vector<int> billsPerTenMinutes;
         // Game seconds spent in each visit stage, and in whole visits, by customers who have
         // left the stage or the shop: what the balance model's walking times are measured by.
-        std::array<double, 7> stageSeconds{};
-        std::array<int, 7> stageCount{};
+        std::array<double, kVisitStageCount> stageSeconds{};
+        std::array<int, kVisitStageCount> stageCount{};
         double visitSeconds = 0;
         int visitsDone = 0;
         void AddStage(int stage, double seconds) {
