@@ -20,6 +20,7 @@ SW_REGISTER_COMPONENT(CameraManager);
 void CameraManager::OnAttached() {
     SingletonComponent::OnAttached();
     CameraMovesSlot::Instance().served = this;
+    CameraTouchSlot::Instance().served = this;
 }
 
 void CameraManager::Init() {
@@ -39,6 +40,8 @@ void CameraManager::OnDestroy() {
     StopMoves();
     if (CameraMovesSlot::Instance().served == this)
         CameraMovesSlot::Instance().served = nullptr;
+    if (CameraTouchSlot::Instance().served == this)
+        CameraTouchSlot::Instance().served = nullptr;
 }
 
 float CameraManager::Seconds(Vector3 to) const {

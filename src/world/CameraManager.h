@@ -23,7 +23,9 @@ namespace Mirvane {
 
 class TouchCamera;
 
-class CameraManager : public sw::SingletonComponent<CameraManager>, public CameraMoves {
+class CameraManager : public sw::SingletonComponent<CameraManager>,
+                      public CameraMoves,
+                      public CameraTouch {
 public:
     static constexpr float kLookSize = 20;      // orthographic size of object looks and follows
     static constexpr float kFollowHeight = 30;  // above the ground plane, plus the offset
@@ -51,7 +53,7 @@ public:
     void LookAtCamera(sw::Transform& rt) const;
 
     void EnableCameraTouch(bool enable) override;
-    bool IsEnableCameraTouch() const;
+    bool IsEnableCameraTouch() const override;
     bool IsEnableCameraMove() const;
     void SetCullingMask(bool isCulling);
     void BigSize();

@@ -44,7 +44,6 @@ struct PanelsStandIn final : test::PanelJournal, CameraMoves {
         if (onReach)
             onReach();
     }
-    void EnableCameraTouch(bool) override {}
 };
 
 class MapRules : public ::testing::Test {

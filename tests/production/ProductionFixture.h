@@ -73,18 +73,27 @@ inline const ScratchcardID S3 = ScratchcardID::Scratchcard_3;
 inline const PipelineID P1 = PipelineID::Pipeline_1;
 inline const PipelineID P2 = PipelineID::Pipeline_2;
 
-struct CameraStandIn final : CameraMoves {
+struct CameraStandIn final : CameraMoves, CameraTouch {
     Journal* journal;
     std::function<void()> pending;  // arrives when the test says so
-    explicit CameraStandIn(Journal& j) : journal(&j) { CameraMovesSlot::Instance().served = this; }
-    ~CameraStandIn() override { CameraMovesSlot::Instance().served = nullptr; }
+    explicit CameraStandIn(Journal& j) : journal(&j) {
+        CameraMovesSlot::Instance().served = this;
+        CameraTouchSlot::Instance().served = this;
+    }
+    ~CameraStandIn() override {
+        CameraMovesSlot::Instance().served = nullptr;
+        CameraTouchSlot::Instance().served = nullptr;
+    }
     void Move2Pos(LayerID layer, int index, std::function<void()> onReach) override {
         journal->push_back("move " + std::string(EnumName(layer)) + " " + std::to_string(index));
         pending = std::move(onReach);
     }
+    bool IsEnableCameraTouch() const override { return touch; }
     void EnableCameraTouch(bool enable) override {
+        touch = enable;
         journal->push_back(enable ? "touch on" : "touch off");
     }
+    bool touch = true;
     void Arrive() {
         auto reach = std::move(pending);
         pending = nullptr;

@@ -69,7 +69,7 @@ struct UiSystem::Walker {
         }
         if (auto* sel = go.GetComponent<Selectable>(); sel && sel->pressed())
             mine.o.y -= mine.k.y * sel->sink();
-        if (auto* fg = go.GetComponent<FadeGroup>()) {
+        if (auto* fg = go.GetComponent<FadeGroup>(); fg && fg->enabled()) {
             alpha *= fg->alpha();
             ray = ray && fg->blocksRaycasts();
             interact = interact && fg->interactable();

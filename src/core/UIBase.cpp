@@ -1,0 +1,87 @@
+#include "core/UIBase.h"
+
+#include "core/AudioManager.h"
+#include "core/CameraTouch.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "platform/ui/Button.h"
+
+namespace Mirvane {
+
+void UIBase::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
+    data_ = data;
+    for (sw::Button* button : gameObject().GetComponentsInChildren<sw::Button>(true)) {
+        BtnArray.emplace_back(button);
+        soundListeners_.push_back(
+            button->AddListener([] { AudioManager::Instance().PlaySound("YX_button"); }));
+    }
+    m_HandleAble = true;
+    const int length = GameManager::Instance().EventLength();
+    EventManager& bus = EventManager::Instance();
+    for (int i = 0; i < length; ++i) {
+        EventID id = EnumNames<EventID>::kEntries[i].value;
+        _events.push_back(id);
+        registrations_.push_back(
+            bus.Register(id, [this](int key, const EventArgs& param) { Dispatch(key, param); }));
+    }
+    m_IsInit = true;
+    if (IsCameraTouchOn())
+        _needLockCameraTouch = true;
+    if (_needLockCameraTouch)
+        EnableCameraTouch(false);
+}
+
+void UIBase::OnShow() {
+    m_HandleAble = true;
+}
+
+void UIBase::OnHide() {
+    m_HandleAble = false;
+}
+
+void UIBase::OnClose() {
+    m_HandleAble = false;
+    if (!m_IsInit)
+        return;
+    LeaveEvents();
+    for (size_t i = 0; i < BtnArray.size(); ++i)
+        if (sw::Button* button = BtnArray[i].Get())
+            button->RemoveListener(soundListeners_[i]);
+    soundListeners_.clear();
+    if (UIManager::Instance().GetAllTopUICount() == 0)
+        EnableCameraTouch(true);
+}
+
+void UIBase::OnDestroy() {
+    LeaveEvents();
+}
+
+void UIBase::LeaveEvents() {
+    if (EventManager::HasInstance()) {
+        EventManager& bus = EventManager::Instance();
+        for (const auto& r : registrations_)
+            bus.UnRegister(r);
+    }
+    registrations_.clear();
+}
+
+void UIBase::Dispatch(int key, const EventArgs& param) {
+    if (gameObject().activeInHierarchy())
+        DoEvent(static_cast<EventID>(key), param);
+}
+
+void UIBase::DoEvent(EventID, const EventArgs&) {}
+
+void UIBase::CloseUI(const std::function<void()>& action) {
+    if (!m_HandleAble)
+        return;
+    m_HandleAble = false;
+    if (action)
+        action();
+}
+
+void UIBase::OnBackKey() {
+    CloseUI([this] { UIManager::Instance().CloseUI(this); });
+}
+
+}  // namespace Mirvane
