@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace Mirvane {
 
@@ -27,6 +28,24 @@ UIBase* UIManager::Open(const std::string& type, UILevel level,
         sw::log::Error(type + "重复添加");
     AllPopUI.emplace_back(ui);
     return ui;
+}
+
+UIBase* UIManager::OpenUI(const std::string& type, UILevel level,
+                          std::shared_ptr<sw::UiPanelData> uiData) {
+    if (!IsPanelBuilt(type)) {
+        if (std::find(toldMissing_.begin(), toldMissing_.end(), type) == toldMissing_.end()) {
+            toldMissing_.push_back(type);
+            sw::log::Warning(type + "面板尚未接入");
+        }
+        return nullptr;
+    }
+    return Open(type, level, uiData, [type](sw::GameObject& o) {
+        return dynamic_cast<UIBase*>(sw::ComponentRegistry::Add(o, type));
+    });
+}
+
+bool UIManager::IsPanelBuilt(const std::string& type) {
+    return sw::ComponentRegistry::Has(type);
 }
 
 void UIManager::Unlist(const UIBase* ui) {

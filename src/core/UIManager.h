@@ -8,6 +8,11 @@
 //
 //     UISettingPanel* settings = UIManager::Instance().OpenUI<UISettingPanel>(UILevel::PopUp);
 //     UIManager::Instance().CloseUI<UISettingPanel>();
+//
+// A panel can also be opened by its type's name, when the caller cannot name the class (the HUD
+// opening the task panel, the tutorial's registry): the panel's class registers itself with
+// SW_REGISTER_COMPONENT(UITaskPanel) in its .cpp. A name nobody registered is a panel not built
+// yet: the request is logged once as "<type>面板尚未接入" and nothing opens.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +40,13 @@ public:
 
     template <class T>
     T* OpenUI(UILevel level, std::shared_ptr<sw::UiPanelData> uiData = nullptr) {
-        return static_cast<T*>(
-            Open(PanelName<T>(), level, uiData, [] { return std::make_unique<T>(); }));
+        return static_cast<T*>(Open(PanelName<T>(), level, uiData,
+                                    [](sw::GameObject& o) { return o.AddComponent<T>(); }));
     }
+    UIBase* OpenUI(const std::string& type, UILevel level,
+                   std::shared_ptr<sw::UiPanelData> uiData = nullptr);
+    // A class is registered under the name (the panel exists in this build).
+    static bool IsPanelBuilt(const std::string& type);
     template <class T>
     void CloseUI() {
         CloseUI(PanelName<T>());
@@ -87,6 +96,7 @@ private:
     bool OnBack();
 
     sw::InputSubscription backSub_;
+    std::vector<std::string> toldMissing_;
 };
 
 }  // namespace Mirvane

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
@@ -28,6 +29,7 @@ public:
     }
 };
 class UISample : public UIBase {};
+SW_REGISTER_COMPONENT(UISample);
 
 namespace {
 
@@ -74,6 +76,21 @@ TEST_F(PanelFramework, TheCommonLevelIsNotAPopUp) {
     ASSERT_NE(ui().OpenUI<UISample>(UILevel::Common), nullptr);
     EXPECT_TRUE(ui().AllPopUI.empty());
     EXPECT_NE(ui().GetUI<UISample>(), nullptr);
+}
+
+TEST_F(PanelFramework, APanelOpensByItsNameOnceItsClassIsBuilt) {
+    sw::LogCapture log;
+    UIBase* sample = ui().OpenUI("UISample", UILevel::PopUp);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample, ui().GetUI<UISample>());
+    EXPECT_EQ(ui().AllPopUI.size(), 1u);
+    EXPECT_EQ(ui().OpenUI("UITaskPanel", UILevel::PopUp), nullptr);  // not built yet
+    EXPECT_EQ(ui().OpenUI("UITaskPanel", UILevel::PopUp), nullptr);
+    EXPECT_EQ(ui().AllPopUI.size(), 1u);
+    size_t told = 0;
+    for (const sw::LogEntry& e : log.Entries())
+        told += e.message == "UITaskPanel面板尚未接入";
+    EXPECT_EQ(told, 1u);
 }
 
 TEST_F(PanelFramework, ADestroyedPanelStaysListedButDoesNotCount) {

@@ -74,10 +74,14 @@ UiPanel* PanelHost::Open(std::string_view type, int level, const std::shared_ptr
             log::Error("ui: panel " + std::string(type) + " has no usable template");
             return nullptr;
         }
-        std::unique_ptr<UiPanel> made = make();
-        made->type_ = std::string(type);
-        made->level_ = level;
-        panel = static_cast<UiPanel*>(object->AddComponent(std::move(made)));
+        panel = make(*object);
+        if (!panel) {
+            log::Error("ui: panel " + std::string(type) + " has no panel component");
+            world().DestroyImmediate(object);
+            return nullptr;
+        }
+        panel->type_ = std::string(type);
+        panel->level_ = level;
         panel->open_ = true;
         open_[std::string(type)] = {panel, nextOrder_++};
         panel->OnInit(data);

@@ -7,7 +7,7 @@
 // Closing destroys it. Hiding keeps it, inactive.
 //
 //     auto* panel = host.Open("UISettingPanel", Canvas::kPopUpLevel, data,
-//                             [] { return std::make_unique<UISettingPanel>(); });
+//                             [](GameObject& o) { return o.AddComponent<UISettingPanel>(); });
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +55,8 @@ private:
 
 class PanelHost : public SingletonComponent<PanelHost> {
 public:
-    using Factory = std::function<std::unique_ptr<UiPanel>()>;
+    // Puts the panel's component on its freshly built template.
+    using Factory = std::function<UiPanel*(GameObject&)>;
 
     // The interface root and the canvas of a level (made on first use).
     Transform& root() { return transform(); }
