@@ -196,9 +196,10 @@ const BadData kCases[] = {
      [](auto& d) { d.Json("JsonData/Equipment.json", [](json& r) { r = json::array(); }); },
      "JsonData/Equipment.json row Equipment_1 field ID: missing row"},
     {"DuplicateLocalizationKey",
-     [](auto& d) { d.Json("JsonData/Localization.json", [](json& r) { r.push_back(r[0]); }); },
-     "JsonData/Localization.json row 不能越级解锁 field Key: defined again at [628] (first at "
-     "[0])"},
+     [](auto& d) {
+         d.Json("JsonData/Localization.json", [](json& r) { r.insert(r.begin() + 1, r[0]); });
+     },
+     "JsonData/Localization.json row 不能越级解锁 field Key: defined again at [1] (first at [0])"},
     {"ResearchDurationZero",
      [](auto& d) {
          d.Json("JsonData/ResearchItem.json",

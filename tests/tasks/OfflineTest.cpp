@@ -1,35 +1,70 @@
 // The takings of the time away: the clock, the cap, the amount, and the stamp kept while playing.
 #include <gtest/gtest.h>
 
+#include "core/NumberFormat.h"
+#include "core/RewardedAds.h"
 #include "core/Save.h"
 #include "core/TimeTool.h"
 #include "core/UIManager.h"
 #include "offline/OFFLINEManager.h"
-#include "platform/scene/ComponentRegistry.h"
+#include "offline/UIOFFLINEINCOME.h"
+#include "platform/framework/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panels.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiText.h"
 #include "support/RulesWorld.h"
-#include "tasks/PanelProbe.h"
 
 namespace Mirvane {
 
-class UIOFFLINEINCOME : public UIBase {
-public:
-    static inline int opened = 0;
+namespace {
 
-protected:
-    void OnInit(const std::shared_ptr<sw::UiPanelData>& data) override {
-        UIBase::OnInit(data);
-        ++opened;
+// The advert service, answering as the test says.
+struct AdsStandIn final : RewardedAds {
+    bool watched = true;
+    int asked = 0;
+    AdsStandIn() { RewardedAdsSlot::Instance().served = this; }
+    ~AdsStandIn() override { RewardedAdsSlot::Instance().served = nullptr; }
+    void ShowRewardAds(AdsType type, std::function<void(bool)> result) override {
+        EXPECT_EQ(type, AdsType::JL_Offline);
+        ++asked;
+        result(watched);
     }
 };
-SW_REGISTER_COMPONENT(UIOFFLINEINCOME);
-
-namespace {
 
 struct Offline : test::RulesWorld {
     void SetUp() override {
-        test::WritePanelTemplate(data, "UIOFFLINEINCOME");
-        UIOFFLINEINCOME::opened = 0;
+        data.Copy("Panels/UIOFFLINEINCOME.json");
+        sw::Resources::ClearSearchDirs();
+        sw::Resources::AddSearchDir(test::GeneratedAssets());  // the panel's atlases
     }
+    // The panel opened on the shipped shop, 30 minutes after the last stamp.
+    UIOFFLINEINCOME* OpenAfterHalfAnHour(std::unique_ptr<test::GameRun>& run) {
+        for (const char* table : {"Counter", "Scratchcard", "Office", "Food", "Pipeline",
+                                  "PlayerInfo", "Equipment", "Research", "ResearchItem"})
+            data.Copy(std::string("JsonData/") + table + ".json");
+        StampedAgo(30 * 60);
+        run = Run();
+        OFFLINEManager::Instance().Init();
+        run->StepSeconds(1, 1.0 / 30);  // the panel pops in
+        return UIManager::Instance().GetUI<UIOFFLINEINCOME>();
+    }
+    // A finger on the widget where it is drawn: down in one frame, up in the next.
+    static void Tap(test::GameRun& run, const sw::Component& widget) {
+        sw::UiSystem::Instance().Layout();
+        const sw::Rect r = widget.gameObject().GetComponent<sw::RectTransform>()->screenRect();
+        const sw::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+        sw::Input::Instance().PushPointer(sw::PointerPhase::Down, sw::kMousePointerId, at);
+        run.StepSeconds(1.0 / 30, 1.0 / 30);
+        sw::Input::Instance().PushPointer(sw::PointerPhase::Up, sw::kMousePointerId, at);
+        run.StepSeconds(1.0 / 30, 1.0 / 30);
+    }
+    static const sw::Button& Widget(UIOFFLINEINCOME& panel, const char* path) {
+        return *sw::FindWidget<sw::Button>(panel.gameObject(), path);
+    }
+    static bool Offered() { return UIManager::Instance().GetUI<UIOFFLINEINCOME>() != nullptr; }
     // The game was last running `secondsAgo` before this start.
     void StampedAgo(double secondsAgo) {
         auto before = Run();
@@ -49,12 +84,11 @@ TEST_F(Offline, TheTimeAwayIsCappedAndTheOfferWaitsForTenMinutes) {
                    Case{-300, -300, false}}) {
         SCOPED_TRACE(c.away);
         saveStore->DeleteAll();
-        UIOFFLINEINCOME::opened = 0;
         StampedAgo(c.away);
         auto run = Run();
         EXPECT_EQ(OFFLINEManager::Instance().OffLineTime(), c.counted);
         OFFLINEManager::Instance().Init();
-        EXPECT_EQ(UIOFFLINEINCOME::opened, c.offered ? 1 : 0);
+        EXPECT_EQ(Offered(), c.offered);
     }
 }
 
@@ -62,7 +96,7 @@ TEST_F(Offline, AFirstStartOffersNothing) {
     auto run = Run();
     EXPECT_EQ(OFFLINEManager::Instance().OffLineTime(), 0);
     OFFLINEManager::Instance().Init();
-    EXPECT_EQ(UIOFFLINEINCOME::opened, 0);
+    EXPECT_FALSE(Offered());
 }
 
 TEST_F(Offline, PlayingStampsEverySecondSoTheNextStartCountsFromTheLastOne) {
@@ -76,6 +110,42 @@ TEST_F(Offline, PlayingStampsEverySecondSoTheNextStartCountsFromTheLastOne) {
     const double now = TimeTool::NowTime2Double(run->world().time());
     EXPECT_NEAR(now - stamp, 0, 1.01);
     EXPECT_LE(OFFLINEManager::Instance().OffLineTime(), 1);
+}
+
+TEST_F(Offline, CollectingPaysTheAmountShown) {
+    std::unique_ptr<test::GameRun> run;
+    UIOFFLINEINCOME* panel = OpenAfterHalfAnHour(run);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->price, 0);
+    const std::string shown =
+        sw::FindWidget<sw::UiText>(panel->gameObject(), "Bg/Price/texPrice")->text();
+    EXPECT_EQ(shown, NumberFormat::double2String(panel->price));
+    EXPECT_DOUBLE_EQ(panel->adsPrice, 2 * panel->price);
+    const double price = panel->price;
+    test::EventLog rewards(EventID::AddReward);
+    Tap(*run, Widget(*panel, "Bg/bntCollect"));
+    ASSERT_EQ(rewards.sent.size(), 1u);
+    EXPECT_EQ(rewards.sent[0][0].As<int>(), 1);
+    EXPECT_DOUBLE_EQ(rewards.sent[0][1].As<double>(), price);
+    EXPECT_FALSE(Offered());
+}
+
+TEST_F(Offline, TheAdvertDoublesAndASkippedOneStillPaysThePlainAmount) {
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        saveStore->DeleteAll();
+        std::unique_ptr<test::GameRun> run;
+        UIOFFLINEINCOME* panel = OpenAfterHalfAnHour(run);
+        ASSERT_NE(panel, nullptr);
+        AdsStandIn ads;  // served in the running world
+        ads.watched = watched;
+        const double price = panel->price;
+        test::EventLog rewards(EventID::AddReward);
+        Tap(*run, Widget(*panel, "Bg/bntAdsCollect"));
+        EXPECT_EQ(ads.asked, 1);
+        ASSERT_EQ(rewards.sent.size(), 1u);
+        EXPECT_DOUBLE_EQ(rewards.sent[0][1].As<double>(), watched ? 2 * price : price);
+    }
 }
 
 TEST_F(Offline, TheTakingsCountWholeMinutes) {
