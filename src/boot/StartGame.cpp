@@ -1,5 +1,6 @@
 #include "boot/StartGame.h"
 
+#include "boot/GameStartupSteps.h"
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
@@ -13,6 +14,7 @@ namespace Mirvane {
 
 StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     StartedGame started;
+    GameStartupSteps::Serve();  // before the start object runs start-up
     RegisterCameraTasks();
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();

@@ -2,6 +2,7 @@
 
 #include "core/AtlasManager.h"
 #include "core/FlagNodes.h"
+#include "core/GameStartup.h"
 #include "core/Save.h"
 #include "core/UiBindings.h"
 #include "platform/base/Log.h"
@@ -9,13 +10,6 @@
 
 namespace Mirvane {
 namespace {
-
-void RunHook(const std::function<void()>& hook, const char* what) {
-    if (hook)
-        hook();
-    else
-        sw::log::Warning(std::string("启动步骤尚未接入:") + what);
-}
 
 // A player who left before finishing the first tutorial starts from scratch. What goes is
 // logged: a save that lost its FinishGuidance flag (or holds a bad one) goes the same way.
@@ -33,32 +27,18 @@ void WipeUnfinishedTutorial(GameDataManager& save) {
 
 }  // namespace
 
-// Music is the core's own step of the play start.
-struct JoinPlayStart {
-    JoinPlayStart() {
-        PlayStartHooks::Get().music = [] { AudioManager::Instance().PlayMusic("YX_bgm"); };
-    }
-};
-const JoinPlayStart joinPlayStart;
-
-StartupHooks& StartupHooks::Get() {
-    static StartupHooks hooks;
-    return hooks;
-}
-
 void GameEntry::Awake() {
     targetFrameRate_ = kTargetFrameRate;
     RegisterFlagNodes();
     InstallUiBindings();
     sw::log::Info("启动: 核心服务");
-    StartupHooks& hooks = StartupHooks::Get();
     GetUtil();
     Config();
     GM();
     GameData();
     Event();
     Localization();
-    RunHook(hooks.createUI, "UIManager");
+    RunStartupStep(StartupStep::UIManager);
     Pool();
     Audio();
     Data();
@@ -66,15 +46,15 @@ void GameEntry::Awake() {
     if (const TestConfig* test = Config().GetConfig<TestConfig>(); test && test->ShowFPS)
         sw::FrameRateDisplay::Show();
     sw::log::Info("启动: 扩展服务");
-    RunHook(hooks.initAds, "SDK");
+    RunStartupStep(StartupStep::SDK);
     AtlasManager::Instance().LoadAll();
-    RunHook(hooks.createResearch, "Research");
+    RunStartupStep(StartupStep::Research);
     GetUtil().ModifySettingsBasedOnPerformance();
     GameStart();
-    RunHook(hooks.openLoading, "UILoading");
+    const bool loadingOpened = RunStartupStep(StartupStep::UILoading);
     GM().Launcher();
     // The loading panel runs the play start when it closes; without it, play starts now.
-    if (!hooks.openLoading)
+    if (!loadingOpened)
         RunPlayStart();
 }
 

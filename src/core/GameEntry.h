@@ -11,9 +11,10 @@
 //   5. the device rating and the quality settings;
 //   6. GameStart: unfinished tutorials reset their keys, the loading panel opens, and
 //      GameManager.Launcher creates the world managers.
-// Services that later parts of the game provide join through StartupHooks, one line each.
-#include <functional>
-
+// The services of steps 3, 4 and 6 that live outside the core are done by the served
+// GameStartup (core/GameStartup.h, served by the boot), in that order; the ones it does not do
+// are logged. When no loading panel opens, the play start (RunPlayStart) runs right after
+// Launcher.
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -26,16 +27,6 @@
 #include "platform/scene/Component.h"
 
 namespace Mirvane {
-
-// Steps of start-up that belong to services outside the core. Each is empty until the part
-// of the game that owns it fills it in; GameEntry logs the ones still missing.
-struct StartupHooks {
-    std::function<void()> createUI;        // step 3: UIManager
-    std::function<void()> initAds;         // step 4: the advertising service
-    std::function<void()> createResearch;  // step 4: the research manager
-    std::function<void()> openLoading;     // step 6: the loading panel
-    static StartupHooks& Get();
-};
 
 class GameEntry : public sw::Component {
 public:

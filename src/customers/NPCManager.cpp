@@ -5,7 +5,6 @@
 
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
-#include "core/GameManager.h"
 #include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
@@ -364,15 +363,3 @@ void NPCManager::DoEvent(EventID eventID, const EventArgs& param) {
             break;
     }
 }
-
-namespace {
-
-// The manager joins the world managers GameManager::Launcher creates.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createNpc = [] { NPCManager::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/GameManager.h"
 #include "core/Save.h"
 #include "map/MapPanels.h"
 #include "platform/base/Log.h"
@@ -163,23 +162,4 @@ void MapBuildings::DoEvent(EventID eventID, const EventArgs& param) {
         }
     }
 }
-
-namespace {
-
-// The map's building half joins the world managers after the map itself, and sets up the
-// car-park blockers and the desks when play starts.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createMap = [] {
-            MapManager& map = MapManager::Instance();
-            if (!map.gameObject().GetComponent<MapBuildings>())
-                map.gameObject().AddComponent<MapBuildings>();
-            MapBuildings::Instance();
-        };
-        PlayStartHooks::Get().mapLateInit = [] { MapBuildings::Instance().LateInit(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace
 }  // namespace Mirvane

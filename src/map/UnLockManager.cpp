@@ -1,6 +1,5 @@
 #include "map/UnLockManager.h"
 
-#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "map/MapBuildings.h"
@@ -159,15 +158,4 @@ void UnLockManager::ClickPos(LayerBase& layer) {
             break;
     }
 }
-
-namespace {
-
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createUnLock = [] { UnLockManager::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace
 }  // namespace Mirvane

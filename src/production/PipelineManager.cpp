@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
 #include "core/Save.h"
 #include "core/TipsManager.h"
 #include "platform/base/Log.h"
@@ -330,18 +329,3 @@ const std::vector<ScratchcardID>& PipelineManager::FinishedBatches(PipelineID p)
 bool PipelineManager::HasJobTimer(PipelineID p, ScratchcardID s) const {
     return timerMap.count(GetKey(p, s)) > 0;
 }
-
-namespace {
-
-// The manager joins the world managers GameManager::Launcher creates.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createPipelineManager = [] { PipelineManager::Instance(); };
-        PlayStartHooks::Get().productionCatchUp = [] {
-            PipelineManager::Instance().UpdateMakeState();
-        };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

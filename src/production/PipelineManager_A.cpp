@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "platform/base/Log.h"
 #include "platform/prefab/Prefabs.h"
@@ -258,15 +257,3 @@ void PipelineManager_A::HideCardPlace(int index) {
 bool PipelineManager_A::IsCardPlaceShown(int index) const {
     return cardPlace[index] && cardPlace[index]->activeSelf();
 }
-
-namespace {
-
-// The floor joins the launcher first, before the production manager it serves.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createLineAnimation = [] { PipelineManager_A::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

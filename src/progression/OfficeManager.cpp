@@ -1,6 +1,5 @@
 #include "progression/OfficeManager.h"
 
-#include "core/GameManager.h"
 #include "platform/base/Random.h"
 #include "progression/OfficeRecord.h"
 #include "progression/ShopaholicBoost.h"
@@ -75,15 +74,3 @@ int OfficeManager::CarParkLevel(int npcCreateCount) {
         return 1;
     return npcCreateCount <= 18 ? 2 : 3;
 }
-
-namespace {
-
-// The manager joins the world managers GameManager::Launcher creates.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createOffice = [] { OfficeManager::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
 #include "core/TipsManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
@@ -96,15 +95,3 @@ void CounterManager::SwitchCounter(int number) {
         InitScratchcardPanel(target);
     });
 }
-
-namespace {
-
-// The manager joins the world managers GameManager::Launcher creates.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createCounter = [] { CounterManager::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

@@ -1,7 +1,6 @@
 #include "shop/FoodStoreManager.h"
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
 #include "progression/ResearchValues.h"
 #include "shop/FoodRecord.h"
 
@@ -21,15 +20,3 @@ float FoodStoreManager::GetAddRate() {
 float FoodStoreManager::GetValue(ResearchItemID id) {
     return ResearchValue(id);
 }
-
-namespace {
-
-// The manager joins the world managers GameManager::Launcher creates.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createFoodStore = [] { FoodStoreManager::Instance(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

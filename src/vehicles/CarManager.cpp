@@ -1,6 +1,5 @@
 #include "vehicles/CarManager.h"
 
-#include "core/GameManager.h"
 #include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
@@ -232,17 +231,3 @@ bool CarManager::CreateCart() {
         return false;
     return PoolManager::Instance().CreateObj<Cart>("Cart", home->Position()) != nullptr;
 }
-
-namespace {
-
-// The car park joins the world managers GameManager::Launcher creates, last, and sets itself up
-// when play starts.
-struct JoinLauncher {
-    JoinLauncher() {
-        LauncherHooks::Get().createCar = [] { CarManager::Instance(); };
-        PlayStartHooks::Get().carInit = [] { CarManager::Instance().InitPark(); };
-    }
-};
-const JoinLauncher joinLauncher;
-
-}  // namespace

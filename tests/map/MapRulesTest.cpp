@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameStartupSteps.h"
 #include "core/AtlasManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -52,6 +53,7 @@ protected:
         sw::Resources::SetDataDir(test::ShippedAssets());
         run_ = std::make_unique<test::GameRun>(
             store_, std::make_shared<sw::VirtualWallClock>(test::LocalTime(2024, 3, 5, 9, 30, 0)));
+        GameStartupSteps::Serve();  // Launcher makes the game's managers, as at start-up
         ASSERT_TRUE(DataManager::Instance().loaded());
         // The price buttons take their pictures from the atlases the build generated.
         sw::Resources::AddSearchDir(test::GeneratedAssets());

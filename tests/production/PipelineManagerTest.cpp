@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
+#include "boot/GameStartupSteps.h"
 #include "core/TipsManager.h"
 #include "production/EquipmentRecord.h"
 #include "production/ProductionFixture.h"
@@ -292,9 +292,8 @@ TEST_F(Jobs, TheArrowsStepThroughTheUnlockedLines) {
 
 TEST_F(Jobs, TheManagerJoinsTheLauncher) {
     auto run = Run();
-    ASSERT_TRUE(LauncherHooks::Get().createPipelineManager);
     EXPECT_FALSE(PipelineManager::HasInstance());
-    LauncherHooks::Get().createPipelineManager();
+    ASSERT_TRUE(GameStartupSteps().CreateWorldManager(WorldManager::PipelineManager));
     ASSERT_TRUE(PipelineManager::HasInstance());
     PastTutorial();
     Begin(P1, S1, 10);  // it listens from the start

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/DataManager.h"
-#include "core/GameEntry.h"
 #include "core/Save.h"
 #include "platform/base/Log.h"
 #include "progression/MapData.h"
@@ -331,14 +330,6 @@ TEST_F(Research, UnlockClicksOpenTheTopicAtTheItem) {
     ResearchManager::Instance().OnUnlockClick("柜台1", "没有的研究");
     EXPECT_EQ(panels.opened, (std::vector<std::string>{"柜台1/柜台1研究新刮刮乐2", "柜台1/"}));
     ResearchPanelsSlot::Instance().served = nullptr;
-}
-
-TEST_F(Research, TheManagerJoinsStartUp) {
-    auto run = Run();
-    ASSERT_TRUE(StartupHooks::Get().createResearch);
-    EXPECT_FALSE(ResearchManager::HasInstance());
-    StartupHooks::Get().createResearch();
-    EXPECT_TRUE(ResearchManager::HasInstance());
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "boot/GameStartupSteps.h"
+
+#include "core/AudioManager.h"
+#include "customers/NPCManager.h"
+#include "map/MapBuildings.h"
+#include "map/UnLockManager.h"
+#include "platform/scene/GameObject.h"
+#include "production/PipelineManager.h"
+#include "production/PipelineManager_A.h"
+#include "progression/OfficeManager.h"
+#include "progression/ResearchManager.h"
+#include "shop/CounterManager.h"
+#include "shop/FoodStoreManager.h"
+#include "vehicles/CarManager.h"
+#include "world/MapManager.h"
+
+namespace Mirvane {
+
+bool GameStartupSteps::RunStartupStep(StartupStep step) {
+    switch (step) {
+        case StartupStep::Research:  // after the tables are loaded
+            ResearchManager::Instance();
+            return true;
+        case StartupStep::UIManager:
+        case StartupStep::SDK:
+        case StartupStep::UILoading:
+            return false;
+    }
+    return false;
+}
+
+bool GameStartupSteps::CreateWorldManager(WorldManager manager) {
+    switch (manager) {
+        case WorldManager::PipelineManager_A:
+            PipelineManager_A::Instance();
+            return true;
+        case WorldManager::PipelineManager:
+            PipelineManager::Instance();
+            return true;
+        case WorldManager::MapManager: {
+            // The map's building half lives on the map's own object.
+            MapManager& map = MapManager::Instance();
+            if (!map.gameObject().GetComponent<MapBuildings>())
+                map.gameObject().AddComponent<MapBuildings>();
+            MapBuildings::Instance();
+            return true;
+        }
+        case WorldManager::UnLockManager:
+            UnLockManager::Instance();
+            return true;
+        case WorldManager::CounterManager:
+            CounterManager::Instance();
+            return true;
+        case WorldManager::FoodStoreManager:
+            FoodStoreManager::Instance();
+            return true;
+        case WorldManager::OfficeManager:
+            OfficeManager::Instance();
+            return true;
+        case WorldManager::NPCManager:
+            NPCManager::Instance();
+            return true;
+        case WorldManager::CarManager:
+            CarManager::Instance();
+            return true;
+        case WorldManager::LottoStageManager:
+        case WorldManager::PrestigeManager:
+        case WorldManager::OFFLINEManager:
+            return false;
+    }
+    return false;
+}
+
+bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
+    switch (step) {
+        case PlayStartStep::CarInit:
+            CarManager::Instance().InitPark();
+            return true;
+        case PlayStartStep::MapLateInit:
+            MapBuildings::Instance().LateInit();
+            return true;
+        case PlayStartStep::Music:
+            AudioManager::Instance().PlayMusic("YX_bgm");
+            return true;
+        case PlayStartStep::ProductionCatchUp:
+            PipelineManager::Instance().UpdateMakeState();
+            return true;
+        case PlayStartStep::OpenMainHud:
+        case PlayStartStep::OfflineIncome:
+        case PlayStartStep::HudOffers:
+        case PlayStartStep::Guide:
+        case PlayStartStep::HudLateInit:
+            return false;
+    }
+    return false;
+}
+
+void GameStartupSteps::Serve() {
+    static GameStartupSteps steps;  // holds nothing: one serves every world
+    GameStartupSlot::Instance().served = &steps;
+}
+
+}  // namespace Mirvane

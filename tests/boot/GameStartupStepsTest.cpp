@@ -1,0 +1,87 @@
+// The start-up steps the boot serves: the managers it makes, the play-start steps it runs, and
+// the steps of parts not built yet, which the log names in start-up's order, on every start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boot/GameStartupSteps.h"
+#include "core/AudioManager.h"
+#include "customers/NPCManager.h"
+#include "map/MapBuildings.h"
+#include "map/UnLockManager.h"
+#include "platform/base/Log.h"
+#include "production/PipelineManager.h"
+#include "production/PipelineManager_A.h"
+#include "progression/OfficeManager.h"
+#include "progression/ResearchManager.h"
+#include "shop/CounterManager.h"
+#include "shop/FoodStoreManager.h"
+#include "support/GameHarness.h"
+#include "support/RulesWorld.h"
+#include "vehicles/CarManager.h"
+#include "world/MapManager.h"
+
+namespace Mirvane {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The warnings saying a start-up step is not connected, in the order logged.
+Names MissingSteps(const sw::LogCapture& log) {
+    Names out;
+    for (const sw::LogEntry& e : log.Entries()) {
+        if (e.level != sw::LogLevel::Warning)
+            continue;
+        for (const char* kind : {"启动步骤尚未接入:", "世界管理器尚未接入:", "开局步骤尚未接入:"})
+            if (e.message.rfind(kind, 0) == 0)
+                out.push_back(e.message);
+    }
+    return out;
+}
+
+struct StartupSteps : test::RulesWorld {};
+
+TEST_F(StartupSteps, TheResearchManagerJoinsStartUp) {
+    auto run = Run();
+    EXPECT_FALSE(ResearchManager::HasInstance());
+    EXPECT_TRUE(GameStartupSteps().RunStartupStep(StartupStep::Research));
+    EXPECT_TRUE(ResearchManager::HasInstance());
+}
+
+TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEveryStart) {
+    const Names missing = {"启动步骤尚未接入:UIManager",
+                           "启动步骤尚未接入:SDK",
+                           "启动步骤尚未接入:UILoading",
+                           "世界管理器尚未接入:LottoStageManager",
+                           "世界管理器尚未接入:PrestigeManager",
+                           "世界管理器尚未接入:OFFLINEManager",
+                           "开局步骤尚未接入:UIMain",
+                           "开局步骤尚未接入:OFFLINEManager",
+                           "开局步骤尚未接入:UIMain offers",
+                           "开局步骤尚未接入:GuideManager",
+                           "开局步骤尚未接入:UIMain late"};
+    test::GameHarness game;
+    sw::LogCapture log;
+    ASSERT_TRUE(game.Boot());
+    EXPECT_EQ(MissingSteps(log), missing);
+    // A new world starts with an empty slot: the next start serves the steps again.
+    log.Clear();
+    ASSERT_TRUE(game.Restart());
+    EXPECT_EQ(MissingSteps(log), missing);
+    EXPECT_TRUE(ResearchManager::HasInstance());
+    EXPECT_TRUE(PipelineManager_A::HasInstance());
+    EXPECT_TRUE(PipelineManager::HasInstance());
+    EXPECT_TRUE(MapManager::HasInstance());
+    EXPECT_TRUE(MapBuildings::HasInstance());
+    EXPECT_TRUE(UnLockManager::HasInstance());
+    EXPECT_TRUE(CounterManager::HasInstance());
+    EXPECT_TRUE(FoodStoreManager::HasInstance());
+    EXPECT_TRUE(OfficeManager::HasInstance());
+    EXPECT_TRUE(NPCManager::HasInstance());
+    EXPECT_TRUE(CarManager::HasInstance());
+    EXPECT_EQ(AudioManager::Instance().backend().CurrentMusic(), "YX_bgm");
+}
+
+}  // namespace
+}  // namespace Mirvane
