@@ -1,16 +1,20 @@
 #include "boot/GameStartupSteps.h"
 
 #include "core/AudioManager.h"
+#include "core/UIManager.h"
 #include "customers/NPCManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
+#include "offline/OFFLINEManager.h"
 #include "platform/scene/GameObject.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "progression/OfficeManager.h"
+#include "progression/PrestigeManager.h"
 #include "progression/ResearchManager.h"
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
+#include "tasks/TaskManager.h"
 #include "vehicles/CarManager.h"
 #include "world/MapManager.h"
 
@@ -22,6 +26,8 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
             ResearchManager::Instance();
             return true;
         case StartupStep::UIManager:
+            UIManager::Instance();
+            return true;
         case StartupStep::SDK:
         case StartupStep::UILoading:
             return false;
@@ -57,15 +63,20 @@ bool GameStartupSteps::CreateWorldManager(WorldManager manager) {
         case WorldManager::OfficeManager:
             OfficeManager::Instance();
             return true;
+        case WorldManager::PrestigeManager:
+            PrestigeManager::Instance();
+            return true;
         case WorldManager::NPCManager:
+            TaskManager::Instance();  // counts the customers from the first one
             NPCManager::Instance();
+            return true;
+        case WorldManager::OFFLINEManager:
+            OFFLINEManager::Instance();
             return true;
         case WorldManager::CarManager:
             CarManager::Instance();
             return true;
         case WorldManager::LottoStageManager:
-        case WorldManager::PrestigeManager:
-        case WorldManager::OFFLINEManager:
             return false;
     }
     return false;
@@ -85,8 +96,10 @@ bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
         case PlayStartStep::ProductionCatchUp:
             PipelineManager::Instance().UpdateMakeState();
             return true;
-        case PlayStartStep::OpenMainHud:
         case PlayStartStep::OfflineIncome:
+            OFFLINEManager::Instance().Init();
+            return true;
+        case PlayStartStep::OpenMainHud:
         case PlayStartStep::HudOffers:
         case PlayStartStep::Guide:
         case PlayStartStep::HudLateInit:

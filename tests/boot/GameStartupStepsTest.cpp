@@ -7,18 +7,22 @@
 
 #include "boot/GameStartupSteps.h"
 #include "core/AudioManager.h"
+#include "core/UIManager.h"
 #include "customers/NPCManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
+#include "offline/OFFLINEManager.h"
 #include "platform/base/Log.h"
 #include "production/PipelineManager.h"
 #include "production/PipelineManager_A.h"
 #include "progression/OfficeManager.h"
+#include "progression/PrestigeManager.h"
 #include "progression/ResearchManager.h"
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
 #include "support/GameHarness.h"
 #include "support/RulesWorld.h"
+#include "tasks/TaskManager.h"
 #include "vehicles/CarManager.h"
 #include "world/MapManager.h"
 
@@ -50,14 +54,10 @@ TEST_F(StartupSteps, TheResearchManagerJoinsStartUp) {
 }
 
 TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEveryStart) {
-    const Names missing = {"启动步骤尚未接入:UIManager",
-                           "启动步骤尚未接入:SDK",
+    const Names missing = {"启动步骤尚未接入:SDK",
                            "启动步骤尚未接入:UILoading",
                            "世界管理器尚未接入:LottoStageManager",
-                           "世界管理器尚未接入:PrestigeManager",
-                           "世界管理器尚未接入:OFFLINEManager",
                            "开局步骤尚未接入:UIMain",
-                           "开局步骤尚未接入:OFFLINEManager",
                            "开局步骤尚未接入:UIMain offers",
                            "开局步骤尚未接入:GuideManager",
                            "开局步骤尚未接入:UIMain late"};
@@ -78,7 +78,11 @@ TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEver
     EXPECT_TRUE(CounterManager::HasInstance());
     EXPECT_TRUE(FoodStoreManager::HasInstance());
     EXPECT_TRUE(OfficeManager::HasInstance());
+    EXPECT_TRUE(PrestigeManager::HasInstance());
+    EXPECT_TRUE(TaskManager::HasInstance());
     EXPECT_TRUE(NPCManager::HasInstance());
+    EXPECT_TRUE(OFFLINEManager::HasInstance());
+    EXPECT_TRUE(UIManager::HasInstance());
     EXPECT_TRUE(CarManager::HasInstance());
     EXPECT_EQ(AudioManager::Instance().backend().CurrentMusic(), "YX_bgm");
 }
