@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "customers/NPCManager.h"
+#include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
 #include "offline/OFFLINEManager.h"
@@ -77,7 +78,8 @@ bool GameStartupSteps::CreateWorldManager(WorldManager manager) {
             CarManager::Instance();
             return true;
         case WorldManager::LottoStageManager:
-            return false;
+            LottoStageManager::Instance();
+            return true;
     }
     return false;
 }
