@@ -166,13 +166,13 @@ void DoRewardAnim(const std::string& assetName, sw::Transform& target,
     sw::RandomStream& looks = sw::random::Looks();  // a look, not a rule
     bool madeFirst = false;
     for (int i = 0; i < objNum; ++i) {
+        // Taken out under the root as its last child: over everything else the root holds.
         PoolObj* made = PoolManager::Instance().CreateObj<PoolObj>(assetName, &root);
         if (!made)
             break;  // no template: the pool has logged it
         madeFirst = true;
         sw::Handle<PoolObj> icon = made;
         sw::Transform& t = made->transform();
-        t.SetAsLastSibling();  // over everything else under the root
         t.SetLocalScale(sw::Vector3::One());
         t.SetLocalPosition({0, 0, 0});
         sw::Vector3 burst{looks.Range(-kBurstX, kBurstX), looks.Range(-kBurstY, kBurstY), 0};
