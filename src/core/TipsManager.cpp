@@ -1,7 +1,6 @@
 #include "core/TipsManager.h"
 
 #include "core/LocalizationManager.h"
-#include "core/TipsView.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Graphic.h"
@@ -10,10 +9,10 @@
 namespace Mirvane {
 
 void TipsManager::Init() {
-    TipsViewParts view = BuildTipsView(gameObject());
-    _transBg = view.body;
-    _txtMsg = view.text;
-    _canvasGroup = view.fade;
+    view_ = BuildTipsView(gameObject());
+    _transBg = view_.body;
+    _txtMsg = view_.text;
+    _canvasGroup = view_.fade;
     _canvasGroup->SetAlpha(0);
 }
 
@@ -24,6 +23,7 @@ float TipsManager::alpha() const {
 void TipsManager::ShowTips(std::string_view key) {
     message_ = LocalizationManager::Instance().GetValue(key);
     _txtMsg->SetText(message_);
+    FitToast(view_, message_);
     // Stop whatever the previous tip was doing, then start from the middle, invisible-small.
     sw::tween::Kill(_transBg);
     sw::tween::Kill(_canvasGroup);

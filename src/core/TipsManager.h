@@ -5,12 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/TipsView.h"
 #include "platform/scene/Singleton.h"
-
-namespace sw {
-class UiText;
-class FadeGroup;
-}  // namespace sw
 
 namespace Mirvane {
 
@@ -33,6 +29,7 @@ protected:
     void Init() override;
 
 private:
+    TipsViewParts view_;
     sw::Transform* _transBg = nullptr;
     sw::UiText* _txtMsg = nullptr;
     sw::FadeGroup* _canvasGroup = nullptr;

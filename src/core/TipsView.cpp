@@ -1,18 +1,24 @@
 #include "core/TipsView.h"
 
+#include <algorithm>
+
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 namespace Mirvane {
 namespace {
 
-constexpr float kToastWidth = 820, kToastHeight = 116;
-constexpr float kTextSize = 40;                              // body text
-constexpr float kTextPadX = 56, kTextPadY = 12;              // inside the toast's rounded ends
+constexpr float kToastWidth = 820, kToastHeight = 116;  // the widest, and one line's height
+constexpr float kToastMinWidth = 360;
+constexpr float kToastPadY = 28;                 // above and below the lines when there are several
+constexpr float kTextSize = 40;                  // body text
+constexpr float kTextPadX = 56, kTextPadY = 12;  // inside the toast's rounded ends
 const sw::Color kToastFallback{0.17f, 0.12f, 0.24f, 0.82f};  // the toast's own dark, unskinned
 
 template <class T>
@@ -71,6 +77,20 @@ TipsViewParts BuildTipsView(sw::GameObject& root) {
     parts.body = &body.transform();
     parts.text = &Message(body);
     return parts;
+}
+
+void FitToast(const TipsViewParts& parts, std::string_view message) {
+    sw::FontLibrary& fonts = sw::FontLibrary::Instance();
+    if (!fonts.ok())
+        return;  // no font to measure with (nothing is drawn either): the toast keeps its size
+    sw::TextStyle style;
+    style.pixelSize = static_cast<int>(kTextSize);
+    style.wrap = true;
+    float widest = kToastWidth - 2 * kTextPadX;
+    sw::TextLayoutResult laid = sw::LayoutText(message, style, {0, 0, widest, 1e4f}, fonts);
+    auto* rect = parts.body->gameObject().GetComponent<sw::RectTransform>();
+    rect->SetSizeDelta({std::clamp(laid.size.x + 2 * kTextPadX, kToastMinWidth, kToastWidth),
+                        std::max(kToastHeight, laid.size.y + 2 * kToastPadY)});
 }
 
 }  // namespace Mirvane

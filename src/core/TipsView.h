@@ -2,6 +2,8 @@
 // What the floating tip looks like: a dark rounded toast with one line of white text, a little
 // above the middle of the screen, on a screen canvas of its own above every panel and overlay.
 // It never takes the pointer: a tap goes through to whatever is under it.
+#include <string_view>
+
 namespace sw {
 class GameObject;
 class Transform;
@@ -24,5 +26,8 @@ constexpr float kTipsRestHeight = 260;
 
 // Dresses `root` as the tip's view: root/TipPlace/TipBody/TxtMsg.
 TipsViewParts BuildTipsView(sw::GameObject& root);
+// Sizes the toast to the message: a short one gets a short toast, a long one wraps and the
+// toast grows a line.
+void FitToast(const TipsViewParts& parts, std::string_view message);
 
 }  // namespace Mirvane
