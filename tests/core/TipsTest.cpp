@@ -5,6 +5,7 @@
 #include "core/TipsView.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiText.h"
 
@@ -72,7 +73,10 @@ TEST_F(TipsOnScreen, TheToastShowsTheMessageAboveTheMiddleOverEveryPanelAndFades
     EXPECT_NEAR(ToastRect().width, 0, 0.5);  // it pops up from nothing
     Step(0.3);
     sw::Rect shown = ToastRect();
-    EXPECT_GT(shown.width, 400);
+    sw::Vector2 size = Toast().GetComponent<sw::RectTransform>()->sizeDelta();
+    EXPECT_GT(size.x, 0);
+    EXPECT_NEAR(shown.width, size.x, 0.5);  // popped up to its full size
+    EXPECT_NEAR(shown.height, size.y, 0.5);
     EXPECT_NEAR(shown.x + shown.width / 2, 540, 0.5);
     EXPECT_NEAR(shown.y + shown.height / 2, 960 - kTipsRestHeight, 0.5);
     Step(0.7);  // halfway through the drift: half faded, half risen
@@ -82,6 +86,20 @@ TEST_F(TipsOnScreen, TheToastShowsTheMessageAboveTheMiddleOverEveryPanelAndFades
     EXPECT_NEAR(fade->alpha(), 0, 1e-3);
     sw::Rect gone = ToastRect();
     EXPECT_NEAR(gone.y, shown.y - TipsManager::kRise, 0.5);
+}
+
+TEST_F(TipsOnScreen, TheToastFitsItsMessageAndALongOneWrapsOntoATallerToast) {
+    if (!sw::FontLibrary::Instance().ok())
+        GTEST_SKIP() << "the interface font is not installed";
+    TipsManager& tips = TipsManager::Instance();
+    tips.ShowTips("不能越级解锁");
+    sw::Vector2 shortOne = Toast().GetComponent<sw::RectTransform>()->sizeDelta();
+    tips.ShowTips(
+        "Unlock them in order: the one before comes first, then this one, then the next.");
+    sw::Vector2 longOne = Toast().GetComponent<sw::RectTransform>()->sizeDelta();
+    EXPECT_LT(shortOne.x, longOne.x);
+    EXPECT_LT(shortOne.y, longOne.y);
+    EXPECT_LE(longOne.x, 1080 - 200);  // well inside a portrait screen
 }
 
 TEST_F(TipsOnScreen, ATapOnTheToastGoesThroughToTheButtonUnderIt) {
