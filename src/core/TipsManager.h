@@ -1,10 +1,11 @@
 #pragma once
 // The floating tip: a short message that pops up, holds, then drifts up and fades. A new tip
-// replaces the one showing at once. The interface draws the body, the text and the alpha kept
-// here (its text widget and fade group bind to them when the interface starts).
+// replaces the one showing at once. It draws itself over everything (core/TipsView.h), and
+// headless it is laid out all the same.
 #include <string>
 #include <string_view>
 
+#include "core/TipsView.h"
 #include "platform/scene/Singleton.h"
 
 namespace Mirvane {
@@ -20,16 +21,19 @@ public:
     void ShowTips(std::string_view key);
 
     const std::string& message() const { return message_; }
-    float alpha() const { return alpha_; }
+    float alpha() const;
     sw::Transform& body() { return *_transBg; }
+    sw::UiText& text() { return *_txtMsg; }
 
 protected:
     void Init() override;
 
 private:
+    TipsViewParts view_;
     sw::Transform* _transBg = nullptr;
+    sw::UiText* _txtMsg = nullptr;
+    sw::FadeGroup* _canvasGroup = nullptr;
     std::string message_;
-    float alpha_ = 0;
 };
 
 }  // namespace Mirvane

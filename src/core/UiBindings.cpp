@@ -1,13 +1,32 @@
 #include "core/UiBindings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/AtlasManager.h"
 #include "core/LocalizationManager.h"
+#include "core/LongClickButton.h"
+#include "platform/prefab/Prefabs.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLoaderFields.h"
 #include "platform/ui/UiText.h"
+
+// The game's own widgets, named in panel templates like the toolkit's.
+using Mirvane::LongClickButton;
+SW_REGISTER_COMPONENT(LongClickButton);
 
 namespace Mirvane {
 namespace {
+
+// Takes the members of any pressable widget ("interactable", "sink", "target", ...).
+const bool kWidgetLoaders = [] {
+    sw::Prefabs::RegisterLoader(
+        "LongClickButton", [](sw::Component& c, const nlohmann::json& node, std::string& error) {
+            return sw::loaders::ReadSelectable(static_cast<LongClickButton&>(c), node, {}, error);
+        });
+    return true;
+}();
 
 std::vector<sw::UiImage*> ImagesOf(sw::GameObject& button, bool includeChilds) {
     if (includeChilds)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/RewardFlyIn.h"
 #include "floor/PointManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/framework/Resources.h"
@@ -17,6 +18,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/prefab/Prefabs.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 #include "world/CameraManager.h"
 #include "world/MainScene.h"
 #include "world/MapManager.h"
@@ -103,6 +106,8 @@ class ShopScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sw::Resources::SetDataDir(SourceDir() + "/assets");
+        // The atlases the build drew: interface templates name their sprites.
+        sw::Resources::AddSearchDir(std::string(SW_TEST_BINARY_DIR) + "/generated");
         world_ = std::make_unique<sw::World>();
         root_ = LoadMainScene();
         if (root_)
@@ -302,6 +307,19 @@ TEST_F(ShopScene, EveryPoolTemplateLoads) {
             ASSERT_NE(animator, nullptr) << pool.name;
             EXPECT_TRUE(animator->HasState(clip)) << pool.name << " " << clip;
         }
+    }
+    // The reward icons are interface pictures for the fly-in, which the pointer passes through.
+    for (const char* icon : {"TX_AddMoney", "TX_AddDiamond"}) {
+        sw::GameObject* object = sw::Prefabs::Instantiate(icon);
+        ASSERT_NE(object, nullptr) << icon;
+        EXPECT_NE(object->GetComponent<Mirvane::RewardIcon>(), nullptr) << icon;
+        auto* rect = object->GetComponent<sw::RectTransform>();
+        ASSERT_NE(rect, nullptr) << icon;
+        EXPECT_EQ(rect->sizeDelta(), (sw::Vector2{96, 96})) << icon;
+        auto* image = object->GetComponent<sw::UiImage>();
+        ASSERT_NE(image, nullptr) << icon;
+        EXPECT_FALSE(image->raycastTarget()) << icon;
+        EXPECT_TRUE(static_cast<bool>(image->sprite())) << icon;
     }
     // Thirteen outfits after the shadow, then the VIP; seven car bodies from child 2.
     sw::GameObject* npc = sw::Prefabs::Instantiate("NPC");

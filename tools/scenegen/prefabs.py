@@ -244,25 +244,20 @@ def unlock_ui():
         {"type": "Canvas", "mode": "world", "pixelScale": 0.8}])
 
 
-def coin_fx(name, color, mesh_kind):
-    return node(name, children=[
-        part("Icon", mesh_kind, [0, 0.6, 0], [0.6, 0.6 if mesh_kind == "Sphere" else 0.12, 0.6],
-             color, static=False),
-        node("Burst", comps=[{"type": "ParticleSystem", "duration": 1, "looping": False,
-                              "playOnAwake": True, "rate": 0, "bursts": [{"count": 14}],
-                              "lifetime": [0.5, 0.9], "speed": [2, 4], "size": [0.2, 0.35],
-                              "startColor": [color, "#FFFFFF"], "gravity": [0, -5, 0],
-                              "shape": "Sphere", "endSize": 0.3, "maxParticles": 32}])],
-        comps=[animator([clip("Pop", 0.8, False, [track("Icon", "position", [
-            key(0, [0, 0.6, 0]), key(0.8, [0, 2.2, 0])]), track("Icon", "scale", [
-                key(0, 0.4), key(0.2, 1.2), key(0.8, 0.8)])])], "Pop")])
+def reward_icon(name, sprite):
+    """One icon of the reward fly-in: it bursts from the middle of the screen and flies to the
+    HUD's money or diamond pill (core/RewardFlyIn.h). Taps go through it."""
+    return node(name, comps=[
+        {"type": "RectTransform", "anchor": "center", "size": [96, 96]},
+        {"type": "Image", "sprite": "MainUIAtlas/" + sprite, "raycastTarget": False},
+        {"type": "RewardIcon"}])
 
 
 def templates():
     t = {"NPC": npc(), "Car": car(), "Cart": cart(), "PaperCar": paper_car(),
          "PaperLeft": paper_roll("PaperLeft", -1), "PaperRight": paper_roll("PaperRight", 1),
          "ScratchcardMake": scratchcard_make(), "RichMan": rich_man(),
-         "UnlockWorldUI": unlock_ui(), "TX_AddMoney": coin_fx("TX_AddMoney", GOLD, "Cylinder"),
-         "TX_AddDiamond": coin_fx("TX_AddDiamond", "#4FC3F7", "Sphere")}
+         "UnlockWorldUI": unlock_ui(), "TX_AddMoney": reward_icon("TX_AddMoney", "Img_zy_flyCoin"),
+         "TX_AddDiamond": reward_icon("TX_AddDiamond", "Img_zy_flyDiamond")}
     t.update(card_faces())
     return attach(t)
