@@ -1,5 +1,6 @@
 #include "boot/GameStartupSteps.h"
 
+#include "ads/SDKManager.h"
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "customers/NPCManager.h"
@@ -30,6 +31,8 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
             UIManager::Instance();
             return true;
         case StartupStep::SDK:
+            SDKManager::Instance().Init({});
+            return true;
         case StartupStep::UILoading:
             return false;
     }

@@ -13,6 +13,7 @@ void BootGame(sw::World& world, const std::filesystem::path& saveDir) {
     SaveNotices::Instance().OnSaveOpened(*store);
     store->AttachTo(world);
     GameDataManager::Instance().SetBackend(std::make_unique<PrefStoreBackend>(std::move(store)));
+    GameDataManager::Instance().SetFolder(saveDir);
     world.AddSystem(SlotOf(GameFrameSlot::SaveNotices), [] {
         if (const sw::PrefStore* save = CurrentPrefStore())
             SaveNotices::Instance().Poll(*save);

@@ -2,6 +2,7 @@
 // The game's one door to the save store: ints, floats and strings as they are, bools as 1/0,
 // doubles as 15-digit text. Reads answer from the store's memory; a change is visible at once
 // and reaches the file with the store's next commit (the SQLite store commits once a frame).
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     GameDataManager();
     // The store behind the keys (the game installs the SQLite store at start-up).
     void SetBackend(std::unique_ptr<SaveBackend> backend) { backend_ = std::move(backend); }
+    // The save folder (empty while the save is held in memory): files kept beside the save.
+    const std::filesystem::path& folder() const { return folder_; }
+    void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
     SaveBackend& backend() { return *backend_; }
 
     void SetInt(const std::string& key, int value) { backend_->SetInt(key, value); }
@@ -46,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<SaveBackend> backend_;
+    std::filesystem::path folder_;
 };
 
 // What the tutorial trees' SetTrue and WaitTrue nodes do with a flag.

@@ -196,8 +196,12 @@ SW_JSON_RECORD(LocalizationData, Key, English, Chinese, ChineseTraditional, Germ
 
 // Settings ---------------------------------------------------------------------------------
 
-struct GameConfig {};
-SW_JSON_RECORD(GameConfig);
+struct GameConfig {
+    // The game's page in a store, opened when the player chooses to rate it (a web address);
+    // empty: the rating is thanked for and nothing opens.
+    std::string StorePage;
+};
+SW_JSON_RECORD(GameConfig, StorePage);
 
 struct TestConfig {
     bool ShowTestButton = true;
