@@ -75,7 +75,7 @@ Target TargetOf(const Request& r, const json& value) {
 }
 
 json Pressed(const Target& t, json hit, int frames) {
-    json answer = {{"at", {t.at.x, t.at.y}}, {"hit", std::move(hit)}, {"frames", frames}};
+    json answer = {{"at", PointJson(t.at)}, {"hit", std::move(hit)}, {"frames", frames}};
     if (!t.path.is_null()) {
         answer["path"] = t.path;
         answer["enabled"] = t.enabled;
@@ -150,8 +150,8 @@ std::string DriveChannel::Answer(std::string_view line) {
                             " seconds a drag");
                  json hit = WidgetPathAt(from.at);
                  const int frames = finger_.Drag(from.at, to.at, std::max(1, FramesOf(seconds)));
-                 return WithClocks({{"from", {from.at.x, from.at.y}},
-                                    {"to", {to.at.x, to.at.y}},
+                 return WithClocks({{"from", PointJson(from.at)},
+                                    {"to", PointJson(to.at)},
                                     {"hit", std::move(hit)},
                                     {"frames", frames}});
              }},

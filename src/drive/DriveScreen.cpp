@@ -177,6 +177,10 @@ sw::Vector2 ScreenPointOfObject(const std::string& command, const std::string& n
     return point;
 }
 
+nlohmann::json PointJson(sw::Vector2 point) {
+    return {Tenths(point.x), Tenths(point.y)};
+}
+
 nlohmann::json WidgetPathAt(sw::Vector2 point) {
     sw::Component* hit = sw::UiSystem::Instance().WidgetAt(point);
     if (!hit)

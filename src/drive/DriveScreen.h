@@ -31,6 +31,9 @@ sw::Vector2 ScreenPointOfObject(const std::string& command, const std::string& n
 // Throws a RequestError when the point is off the screen.
 void CheckOnScreen(const std::string& command, sw::Vector2 point);
 
+// [x, y] to a tenth of a pixel.
+nlohmann::json PointJson(sw::Vector2 point);
+
 // The path of the widget a press there goes to, or null over the world.
 nlohmann::json WidgetPathAt(sw::Vector2 point);
 
