@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UIManager.h"
 #include "drive/DriveChannel.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,11 @@
 #include "platform/ui/Panels.h"
 #include "platform/ui/RectTransform.h"
 #include "support/GameHarness.h"
+
+namespace Mirvane {
+// A pop-up of the interface shell built from the shipped sample template.
+class UISample : public UIBase {};
+}  // namespace Mirvane
 
 namespace Mirvane::test {
 namespace {
@@ -97,6 +103,22 @@ TEST(DriveChannel, WidgetsOnAScreenCanvasAreNamedFromBelowTheCanvasWithTheirText
         << "shown as the player reads it, colour tags left out";
     // The same widget by its full scene path.
     EXPECT_TRUE(s.Send({{"cmd", "tap"}, {"path", "TestCanvas/UISample/Card/BtnBuy"}})["ok"]);
+}
+
+// A panel the shell opens is named by its type, and Escape (the phone's back) closes the
+// topmost pop-up through the real keyboard input.
+TEST(DriveChannel, AShellPopUpIsNamedByItsTypeAndEscapeClosesIt) {
+    Session s;
+    ASSERT_NE(UIManager::Instance().OpenUI<UISample>(UILevel::PopUp), nullptr);
+    s.Send({{"cmd", "step"}, {"seconds", 1}});
+    json widgets = s.Send({{"cmd", "widgets"}});
+    ASSERT_NE(FindPath(widgets["widgets"], "UISample/Card/BtnBuy"), nullptr) << widgets;
+
+    ASSERT_TRUE(s.Send({{"cmd", "key"}, {"name", "Escape"}})["ok"]);
+    s.Send({{"cmd", "step"}, {"seconds", 1}});
+    EXPECT_EQ(UIManager::Instance().GetUI<UISample>(), nullptr);
+    EXPECT_EQ(s.Send({{"cmd", "tap"}, {"path", "UISample/Card/BtnBuy"}})["error"],
+              "tap: no widget at 'UISample/Card/BtnBuy'");
 }
 
 TEST(DriveChannel, ATapByPathPressesTheWidgetThroughTheRealInput) {
