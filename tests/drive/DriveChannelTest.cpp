@@ -1,11 +1,13 @@
 // The session channel in the test's process, over the whole game (GameHarness): what it lists,
-// how it names widgets, what it refuses and why, and that a hold is one long press.
+// how it names widgets, what it refuses and why, and that a hold presses a hold button as a
+// finger held on it would.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/LongClickButton.h"
 #include "core/UIManager.h"
 #include "drive/DriveChannel.h"
 #include "platform/scene/World.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panels.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/GameHarness.h"
 
 namespace Mirvane {
@@ -144,52 +147,49 @@ TEST(DriveChannel, ATapByPathPressesTheWidgetThroughTheRealInput) {
     EXPECT_EQ(clicks, 1);
 }
 
-// A button that fires on the press and then every tenth of a second of game time while it is
-// held, so a hold's length shows in its count.
-class RepeatingButton : public sw::Button {
-public:
+// A level-up button (it repeats while held) on the sample panel's coin, counting its firings.
+struct HeldCoin {
     int fired = 0;
-    void OnPress(const sw::UiPointerEvent& e) override {
-        Button::OnPress(e);
-        ++fired;
-        heldSince_ = world().time().time();
-        next_ = 1;
-    }
-    void OnRelease(const sw::UiPointerEvent& e) override {
-        Button::OnRelease(e);
-        next_ = 0;
-    }
+    int clicks = 0;
+    sw::Vector2 middle;
 
-protected:
-    void Update() override {
-        if (next_ > 0 && world().time().time() - heldSince_ >= 0.1 * next_ - 1e-9) {
-            ++fired;
-            ++next_;
-        }
+    explicit HeldCoin(Session& s) {
+        sw::GameObject* panel = s.OpenSample("TestCanvas");
+        sw::GameObject& coin = panel->transform().Find("Card/BtnBuy/Coin")->gameObject();
+        auto* button = coin.AddComponent<LongClickButton>();
+        button->AddListener([this] { ++fired; });
+        button->sw::Button::AddListener([this] { ++clicks; });
+        sw::UiSystem::Instance().Layout();
+        const sw::Rect r = coin.GetComponent<sw::RectTransform>()->screenRect();
+        middle = {r.x + r.width / 2, r.y + r.height / 2};
     }
-
-private:
-    double heldSince_ = 0;
-    int next_ = 0;
 };
 
-TEST(DriveChannel, AHoldIsOnePressHeldForItsTime) {
-    Session s;
-    sw::GameObject* panel = s.OpenSample("TestCanvas");
-    // The coin on the buy button becomes a button of its own, nearer the finger.
-    sw::GameObject& coin = panel->transform().Find("Card/BtnBuy/Coin")->gameObject();
-    auto* repeating = coin.AddComponent<RepeatingButton>();
-    int clicks = 0;
-    repeating->AddListener([&] { ++clicks; });
+TEST(DriveChannel, AHoldFiresAHoldButtonAsOftenAsAFingerHeldOnItWould) {
+    constexpr double kHeld = 1.05;  // 63 frames
+    // A finger by hand: pressed, held 63 frames, let go (one game at a time).
+    int byHandFired = 0;
+    {
+        Session byHand;
+        HeldCoin reference(byHand);
+        byHand.game.Press(reference.middle);
+        byHand.game.StepSeconds(kHeld, drive::DriveHost::kFrame);
+        byHand.game.Release(reference.middle);
+        byHand.game.StepSeconds(drive::DriveHost::kFrame, drive::DriveHost::kFrame);
+        byHandFired = reference.fired;
+    }
 
-    // Held 1.05 s: pressed in the first frame, released after 63 frames; the press has lasted
-    // 62 frames of updates (1.03 s): the press and ten repeats, and one click at the release.
+    Session driven;
+    HeldCoin coin(driven);
     json answer =
-        s.Send({{"cmd", "hold"}, {"path", "UISample/Card/BtnBuy/Coin"}, {"seconds", 1.05}});
+        driven.Send({{"cmd", "hold"}, {"path", "UISample/Card/BtnBuy/Coin"}, {"seconds", kHeld}});
     ASSERT_TRUE(answer["ok"]) << answer;
-    EXPECT_EQ(repeating->fired, 11);
-    EXPECT_EQ(clicks, 1) << "a hold is one press, released once";
     EXPECT_EQ(answer["frames"], 64);
+    EXPECT_EQ(coin.fired, byHandFired);
+    // It repeated while held: a tap in its place fires once, and a release in between would
+    // start the slow first intervals over.
+    EXPECT_GE(coin.fired, 8);
+    EXPECT_EQ(coin.clicks, 1) << "a hold is one press, released once";
 }
 
 TEST(DriveChannel, PathsThatCannotBePressedAreRefusedSayingWhy) {
