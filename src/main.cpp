@@ -7,6 +7,7 @@
 #include "boot/StartGame.h"
 #include "core/AudioManager.h"
 #include "core/SaveNotices.h"
+#include "drive/AppDrive.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/framework/Resources.h"
@@ -76,5 +77,7 @@ int main(int argc, char** argv) {
     app.HoldSaveFolder();  // one game per save
     app.SetPreflight(CheckData);
     app.SetSetup(StartGame);
+    if (parsed.options.drive)
+        Mirvane::drive::UseDriveSession(app);
     return app.Run();
 }

@@ -24,6 +24,17 @@ extern "C" void OnQuitSignal(int) {
     gQuitSignal.store(true);
 }
 
+// Local time of day on a given date, as the player's clock shows it.
+std::chrono::system_clock::time_point LocalInstant(int year, int month, int day, int hour) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
 std::string ScreenshotName() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -52,9 +63,14 @@ Application::Application(AppOptions options)
     if (options_.seed)
         random::SeedAll(*options_.seed);
     world_ = std::make_unique<World>();
-    if (options_.headless) {
+    // A driven session's clocks move only when its commands say so.
+    if (options_.headless || options_.drive) {
         virtualClock_ = std::make_shared<VirtualClock>();
-        virtualWall_ = std::make_shared<VirtualWallClock>();
+        virtualWall_ =
+            options_.drive && options_.seed
+                ? std::make_shared<VirtualWallClock>(LocalInstant(kDriveStartYear, kDriveStartMonth,
+                                                                  kDriveStartDay, kDriveStartHour))
+                : std::make_shared<VirtualWallClock>();
         world_->time().SetRealClock(virtualClock_);
         world_->time().SetWallClock(virtualWall_);
     }
@@ -84,10 +100,17 @@ int Application::Run() {
     // A headless run without a picture lays its screen out at the size asked for.
     if (options_.size && !window_)
         RenderScene::Instance().SetScreenSize(options_.size->width, options_.size->height);
+    else if (options_.drive && !window_)
+        RenderScene::Instance().SetScreenSize(kDriveScreen.width, kDriveScreen.height);
     Input::Instance();  // the Input phase dispatches from the first frame on
     InstallKeys();
     if (setup_)
         setup_(*this);
+    if (loop_) {
+        // Drawn only when a window shows it; headless there is nothing to draw into.
+        Renderer::Instance().SetDrawing(window_ != nullptr);
+        return loop_(*this);
+    }
     int code = options_.headless ? RunHeadless() : RunWindowed();
     if (code == 0 && wantPicture && !screenshotWritten_)
         code = 1;
@@ -251,7 +274,46 @@ int Application::RunHeadless() {
     return 0;
 }
 
+bool Application::RunFrame(double dt) {
+    if (QuitSignalled())
+        return false;
+    if (window_) {
+        if (!window_->PumpEvents(nullptr))
+            return false;
+        PixelSize d = window_->drawableSize();
+        RenderScene::Instance().SetScreenSize(d.width, d.height);
+    }
+    if (virtualClock_)
+        virtualClock_->Advance(dt);
+    if (virtualWall_)
+        virtualWall_->Advance(dt);
+    world_->Frame();
+    if (window_)
+        window_->SwapBuffers();
+    figures_.Record(world_->lastLogicSeconds());
+    return true;
+}
+
+std::string Application::WriteScreenshot(const std::string& path) {
+    if (!window_)
+        return "no GL context (headless): run windowed (under Xvfb) for a screenshot";
+    bool written = false;
+    Renderer::Instance().RequestScreenshot(path, [&written](bool ok) { written = ok; });
+    Renderer::Instance().Render();
+    return written ? std::string() : "could not write the screenshot " + path;
+}
+
+nlohmann::json Application::Summary() const {
+    return SummaryOver(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - created_).count());
+}
+
 void Application::PrintSummary(double wallSeconds) const {
+    std::printf("%s\n", SummaryOver(wallSeconds).dump().c_str());
+    std::fflush(stdout);
+}
+
+nlohmann::json Application::SummaryOver(double wallSeconds) const {
     nlohmann::json j;
     j["frames"] = world_->time().frameCount();
     j["game_seconds"] = world_->time().time();
@@ -264,8 +326,7 @@ void Application::PrintSummary(double wallSeconds) const {
         j["screenshot"] = screenshotWritten_ ? options_.screenshot : "";
     for (const auto& w : summaryWriters_)
         w(j);
-    std::printf("%s\n", j.dump().c_str());
-    std::fflush(stdout);
+    return j;
 }
 
 }  // namespace sw

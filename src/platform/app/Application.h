@@ -32,6 +32,10 @@ public:
     // Called once the world and the data folder exist: the game creates its start object here.
     using Setup = std::function<void(Application&)>;
     void SetSetup(Setup setup) { setup_ = std::move(setup); }
+    // Called instead of the frame loop once the game is set up, for a session that steps the
+    // frames itself (RunFrame); its answer is the exit code.
+    using Loop = std::function<int(Application&)>;
+    void SetLoop(Loop loop) { loop_ = std::move(loop); }
     // Adds fields to the --summary line at exit.
     using SummaryWriter = std::function<void(nlohmann::json&)>;
     void AddSummaryWriter(SummaryWriter writer) { summaryWriters_.push_back(std::move(writer)); }
@@ -44,6 +48,15 @@ public:
     int Run();
     void RequestQuit() { quitRequested_ = true; }
 
+    // For a loop of its own: one frame of dt on the virtual clocks, drawn and shown when there
+    // is a window (whose own pointer and keys are not listened to). False once the window was
+    // closed or a quit signal came.
+    bool RunFrame(double dt);
+    // The --summary object of the run so far.
+    nlohmann::json Summary() const;
+    // Draws the current frame again into a PNG; answers what went wrong, or empty.
+    std::string WriteScreenshot(const std::string& path);
+
     World& world() { return *world_; }
     // The window, or null when headless without a picture to take (or when none could open).
     Window* window() const { return window_.get(); }
@@ -52,6 +65,12 @@ public:
     // Headless runs move these by hand; windowed runs leave them on the system clocks.
     VirtualClock* virtualClock() const { return virtualClock_.get(); }
     VirtualWallClock* virtualWallClock() const { return virtualWall_.get(); }
+    // A driven session's repeatable start of the player's clock (with --seed): local time.
+    static constexpr int kDriveStartYear = 2024, kDriveStartMonth = 3, kDriveStartDay = 5,
+                         kDriveStartHour = 9;
+    // The screen a headless session lays the interface out on, unless --size says otherwise:
+    // the portrait reference, so rectangles and taps mean what they mean on a phone.
+    static constexpr ScreenSize kDriveScreen{1080, 1920};
 
     static constexpr double kHeadlessStep = 1.0 / 60.0;
     // Run's answer when another game holds the save folder.
@@ -66,6 +85,7 @@ private:
     int RunWindowed();
     int RunHeadless();
     void PrintSummary(double wallSeconds) const;
+    nlohmann::json SummaryOver(double wallSeconds) const;
     void RequestFinalScreenshot();
 
     AppOptions options_;
@@ -80,6 +100,7 @@ private:
     std::shared_ptr<VirtualWallClock> virtualWall_;
     Preflight preflight_;
     Setup setup_;
+    Loop loop_;
     std::vector<SummaryWriter> summaryWriters_;
     InputSubscription keys_;
     FrameFigures figures_;

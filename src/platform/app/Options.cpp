@@ -86,6 +86,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--summary") {
             if (!flag(o.summary))
                 return r;
+        } else if (name == "--drive") {
+            if (!flag(o.drive))
+                return r;
         } else if (name == "--help" || name == "-h") {
             if (!flag(o.help))
                 return r;
@@ -133,6 +136,17 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    // A driven session steps, pictures and sums itself up when told, and its standard output
+    // carries only answers.
+    if (o.drive)
+        for (const auto& [given, option] :
+             {std::pair{o.seconds.has_value(), "--seconds"},
+              std::pair{!o.screenshot.empty(), "--screenshot"}, std::pair{o.summary, "--summary"}})
+            if (given) {
+                r.error = std::string("option ") + option +
+                          " does not go with --drive (the session's commands do that)";
+                return r;
+            }
     if (!o.screenshot.empty() && !o.seconds)
         o.seconds = 2.0;  // a picture after two seconds of play
     return r;
@@ -173,6 +187,9 @@ std::string UsageText() {
            "  --size WxH         open the window (or lay out the headless screen) at W x H\n"
            "  --summary          print one JSON line about the run at exit, with the logic\n"
            "                     cost per frame, the frame time (windowed) and peak memory\n"
+           "  --drive            read commands from standard input, one JSON object a line, and\n"
+           "                     answer each with one JSON line; the game steps only when told\n"
+           "                     (docs/drive.md)\n"
            "  --help             this text\n";
 }
 

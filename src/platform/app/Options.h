@@ -23,6 +23,8 @@ struct AppOptions {
     // --size WxH: the window's size in screen points, or the headless screen's in pixels.
     std::optional<ScreenSize> size;
     bool summary = false;
+    // Commands on standard input, one answer each on standard output; frames only when told.
+    bool drive = false;
     bool help = false;
 };
 

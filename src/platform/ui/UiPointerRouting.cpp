@@ -66,6 +66,17 @@ Graphic* UiSystem::Raycast(Vector2 screen) {
     return HitAt(screen).graphic;
 }
 
+Component* UiSystem::WidgetAt(Vector2 screen) {
+    Hit hit = HitAt(screen);
+    if (hit.press)
+        return hit.press;
+    if (hit.drag)
+        return hit.drag;
+    if (hit.scroll)
+        return hit.scroll;
+    return hit.graphic;
+}
+
 bool UiSystem::IsPointerOverUI() {
     return IsPointerOverUI(Input::Instance().lastPosition());
 }

@@ -204,4 +204,15 @@ void UiSystem::Layout() {
     Walk([](const Node&) {});
 }
 
+void UiSystem::ForEachPlaced(const std::function<void(const Placed&)>& visit) {
+    Walk([&](const Node& n) {
+        bool shown = n.alpha > 0;
+        if (shown && n.clipped) {
+            Rect seen = Rect::Intersect(n.clip, n.screen);
+            shown = seen.width > 0 && seen.height > 0;
+        }
+        visit({n.object, n.screen, shown, n.interactable});
+    });
+}
+
 }  // namespace sw

@@ -49,6 +49,20 @@ public:
     // Lays out without drawing, so screen rectangles are current before the first frame.
     void Layout();
 
+    // Where a layout put one object of a canvas tree, for tools that read the screen back.
+    struct Placed {
+        GameObject* object;
+        Rect screen;        // pixels from the top-left, y down
+        bool shown;         // not faded out and not scrolled out of a mask
+        bool interactable;  // no fade group above takes presses away
+    };
+    // Lays every canvas out and visits each active object of it in drawing order (what is
+    // visited later is drawn on top).
+    void ForEachPlaced(const std::function<void(const Placed&)>& visit);
+    // The widget a press there goes to: the nearest one that takes presses (or drags, or the
+    // wheel) at or above the topmost graphic hit, else that graphic; null over the world.
+    Component* WidgetAt(Vector2 screen);
+
     // The widget with the focus (a text field being typed in); a press on anything else
     // takes the focus away from it.
     Component* selected() const { return selected_.Get(); }

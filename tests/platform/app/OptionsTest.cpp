@@ -18,6 +18,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(r.options.size, (ScreenSize{720, 1280}));
     EXPECT_EQ(ParseOptions({"--size=1080x1920"}).options.size, (ScreenSize{1080, 1920}));
     EXPECT_FALSE(ParseOptions({}).options.size);
+    EXPECT_TRUE(ParseOptions({"--drive", "--headless", "--seed", "1"}).options.drive);
+    EXPECT_FALSE(ParseOptions({}).options.drive);
 }
 
 TEST(Options, BadOptionsNameWhatIsWrong) {
@@ -47,6 +49,10 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--size", "1080X1920"}, "--size"},
         {{"--size"}, "--size needs a value"},
         {{"--size", "10x10", "--size=20x20"}, "--size is given twice"},
+        {{"--drive=1"}, "--drive takes no value"},
+        {{"--drive", "--seconds", "5"}, "--seconds does not go with --drive"},
+        {{"--screenshot", "a.png", "--drive"}, "--screenshot does not go with --drive"},
+        {{"--drive", "--summary"}, "--summary does not go with --drive"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

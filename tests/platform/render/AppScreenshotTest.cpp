@@ -31,9 +31,18 @@ protected:
         o.headless = headless;
         o.seconds = 0.5;
         o.screenshot = path_;
+        return RunApp(o);
+    }
+    int RunApp(AppOptions o) {
         o.dataDir = ::testing::TempDir();
         o.saveDir = saveDir_;
         Application app(o);
+        if (o.drive)
+            app.SetLoop([this](Application& a) {
+                for (int i = 0; i < 3; ++i)
+                    a.RunFrame(1.0 / 60);
+                return a.WriteScreenshot(path_).empty() ? 0 : 1;
+            });
         app.SetSetup([](Application& a) {
             GameObject* cam = a.world().CreateGameObject("Camera");
             cam->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
@@ -73,6 +82,18 @@ TEST_F(AppScreenshotTest, AWindowedRunWritesItsLastFrameAndEndsWell) {
 TEST_F(AppScreenshotTest, AHeadlessRunDrawsOffscreenForThePicture) {
     unsetenv("DISPLAY");  // no X server at all
     ASSERT_EQ(RunApp(true), 0);
+    ExpectPicture();
+}
+
+// A driven session in a window (SDL's offscreen driver here) takes its picture when asked,
+// between frames.
+TEST_F(AppScreenshotTest, ADrivenWindowWritesThePictureWhenAsked) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    AppOptions o;
+    o.drive = true;
+    o.size = ScreenSize{540, 960};
+    ASSERT_EQ(RunApp(o), 0);
+    unsetenv("SDL_VIDEODRIVER");
     ExpectPicture();
 }
 
