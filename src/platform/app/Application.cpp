@@ -86,6 +86,7 @@ int Application::Run() {
         RenderScene::Instance().SetScreenSize(options_.size->width, options_.size->height);
     Input::Instance();  // the Input phase dispatches from the first frame on
     InstallKeys();
+    HostQuitSlot::Instance().served = this;  // the world goes with the application
     if (setup_)
         setup_(*this);
     int code = options_.headless ? RunHeadless() : RunWindowed();
