@@ -5,7 +5,6 @@
 
 #include "core/CameraTouch.h"
 #include "core/ConfigManager.h"
-#include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -20,15 +19,6 @@
 #include "world/CameraManager.h"
 
 namespace Mirvane {
-
-// Start-up's interface step: the panel manager, and the developer panel on its root.
-const bool kDeveloperPanelJoinsStartUp = [] {
-    StartupHooks::Get().createUI = [] {
-        UIManager::Instance();
-        UIGM::Create();
-    };
-    return true;
-}();
 
 UIGM* UIGM::Create() {
     sw::GameObject* object = sw::Panels::Instantiate("UIGM", &UIManager::Instance().GetUIRoot());

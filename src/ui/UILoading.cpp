@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/GameEntry.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -12,15 +11,6 @@
 #include "platform/ui/UiText.h"
 
 namespace Mirvane {
-
-// Start-up's loading step: the panel opens before the world managers are made, and play
-// starts when it closes.
-const bool kLoadingJoinsStartUp = [] {
-    StartupHooks::Get().openLoading = [] {
-        UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);
-    };
-    return true;
-}();
 
 void UILoading::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     UIBase::OnInit(data);

@@ -6,8 +6,7 @@
 
 #include "ShellFixture.h"
 #include "core/CameraTouch.h"
-#include "core/GameEntry.h"
-#include "core/GameManager.h"
+#include "core/GameStartup.h"
 #include "platform/ui/UiText.h"
 #include "ui/UILoading.h"
 
@@ -21,31 +20,24 @@ struct CameraStub final : CameraTouch {
     void EnableCameraTouch(bool enable) override { on = enable; }
 };
 
-// Every play-start step notes its name (and what the screen showed) in a journal; the game's own
-// steps come back afterwards.
-struct JournaledPlayStart {
-    PlayStartHooks saved = PlayStartHooks::Get();
+// Every play-start step notes its name in a journal, with whether the camera was free again.
+struct JournaledPlayStart final : GameStartup {
+    CameraStub& camera;
     std::vector<std::string> journal;
     bool cameraOnAtStart = false;
-    explicit JournaledPlayStart(CameraStub& camera) {
-        PlayStartHooks& hooks = PlayStartHooks::Get();
-        auto note = [this](const char* name) {
-            return [this, name] { journal.emplace_back(name); };
-        };
-        hooks.openMainHud = [this, &camera] {
-            journal.emplace_back("UIMain");
-            cameraOnAtStart = camera.on;
-        };
-        hooks.offlineIncome = note("OFFLINEManager");
-        hooks.carInit = note("CarManager.Init");
-        hooks.hudOffers = note("UIMain offers");
-        hooks.mapLateInit = note("MapManager.LateInit");
-        hooks.guide = note("GuideManager");
-        hooks.music = note("YX_bgm");
-        hooks.productionCatchUp = note("PipelineManager.UpdateMakeState");
-        hooks.hudLateInit = note("UIMain late");
+    explicit JournaledPlayStart(CameraStub& c) : camera(c) {
+        GameStartupSlot::Instance().served = this;
     }
-    ~JournaledPlayStart() { PlayStartHooks::Get() = saved; }
+    bool RunStartupStep(StartupStep) override { return false; }
+    bool CreateWorldManager(WorldManager) override { return false; }
+    bool RunPlayStartStep(PlayStartStep step) override {
+        if (journal.empty())
+            cameraOnAtStart = camera.on;
+        for (const auto& named : kPlayStartSteps)
+            if (named.step == step)
+                journal.emplace_back(named.name);
+        return true;
+    }
 };
 
 struct Loading : ShellWorld {
@@ -60,9 +52,7 @@ struct Loading : ShellWorld {
 TEST_F(Loading, TheBarFillsOverThreeSecondsThenPlayStartsInItsOrderOnce) {
     JournaledPlayStart play(camera);
     camera.on = true;
-    ASSERT_TRUE(StartupHooks::Get().openLoading) << "start-up's loading step is not wired";
-    StartupHooks::Get().openLoading();
-    ASSERT_NE(ui().GetUI<UILoading>(), nullptr);
+    ASSERT_NE(ui().OpenUI<UILoading>(UILevel::PopUp), nullptr);
     EXPECT_FALSE(camera.on);  // the loading screen holds the shop still
     EXPECT_EQ(Progress(), "0%");
     int last = 0;
@@ -94,12 +84,21 @@ TEST_F(Loading, TheBarFillsOverThreeSecondsThenPlayStartsInItsOrderOnce) {
 }
 
 TEST_F(Loading, TheLastTextBeforePlayReadsOneHundredPercent) {
-    JournaledPlayStart play(camera);
-    std::string shown;
-    PlayStartHooks::Get().openMainHud = [&] { shown = Progress(); };
+    struct Watch final : GameStartup {
+        Loading& test;
+        std::string shown;
+        explicit Watch(Loading& t) : test(t) { GameStartupSlot::Instance().served = this; }
+        bool RunStartupStep(StartupStep) override { return false; }
+        bool CreateWorldManager(WorldManager) override { return false; }
+        bool RunPlayStartStep(PlayStartStep step) override {
+            if (step == PlayStartStep::OpenMainHud)
+                shown = test.Progress();
+            return true;
+        }
+    } watch(*this);
     ui().OpenUI<UILoading>(UILevel::PopUp);
     StepSeconds(3.1);
-    EXPECT_EQ(shown, "100%");
+    EXPECT_EQ(watch.shown, "100%");
 }
 
 TEST_F(Loading, TheBackKeyDoesNotCutStartUpShort) {
