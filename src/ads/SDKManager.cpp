@@ -18,11 +18,14 @@ void SDKManager::Init() {
     analytics_ = AnalyticsLog(GameDataManager::Instance().folder());
     _sdk = std::make_unique<ZorbeckSDK>(network_);
     RewardedAdsSlot::Instance().served = this;
+    AdServiceSlot::Instance().served = this;
 }
 
 void SDKManager::OnDestroy() {
     if (RewardedAdsSlot::Instance().served == this)
         RewardedAdsSlot::Instance().served = nullptr;
+    if (AdServiceSlot::Instance().served == this)
+        AdServiceSlot::Instance().served = nullptr;
 }
 
 void SDKManager::Init(ISDKProxy::Result result) {

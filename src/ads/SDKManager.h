@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdService.h"
 #include "ads/AnalyticsLog.h"
 #include "ads/HouseAdNetwork.h"
 #include "ads/ISDKProxy.h"
@@ -20,7 +21,7 @@ namespace Mirvane {
 
 struct TestConfig;
 
-class SDKManager : public sw::SingletonComponent<SDKManager>, public RewardedAds {
+class SDKManager : public sw::SingletonComponent<SDKManager>, public RewardedAds, public AdService {
 public:
     void Init(ISDKProxy::Result result);
     void ShowRewardAds(AdsType adsType, std::function<void(bool)> result) override;
@@ -32,10 +33,10 @@ public:
     void SendOnceEvent(const std::string& eventName,
                        const std::map<std::string, std::string>& parameters);
     void SendGuideEvent(int stepID);
-    void ClearUserData();
+    void ClearUserData() override;
     // The player goes to rate the game: the store page of GameConfig.StorePage when one is set,
     // else a thank-you. Either way the rating prompts stop ("HasRate").
-    void Go2Store();
+    void Go2Store() override;
     // Adverts play where the back end is: the house network is on the device and always there.
     // The device's own network state is logged all the same.
     bool IsNetworkReachability() const;

@@ -17,6 +17,8 @@
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/UIGM.h"
+#include "ui/UILoading.h"
 #include "vehicles/CarManager.h"
 #include "world/MapManager.h"
 
@@ -27,14 +29,16 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
         case StartupStep::Research:  // after the tables are loaded
             ResearchManager::Instance();
             return true;
-        case StartupStep::UIManager:
+        case StartupStep::UIManager:  // with the developer panel on its root
             UIManager::Instance();
+            UIGM::Create();
+            return true;
+        case StartupStep::UILoading:  // play starts when it closes
+            UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);
             return true;
         case StartupStep::SDK:
             SDKManager::Instance().Init({});
             return true;
-        case StartupStep::UILoading:
-            return false;
     }
     return false;
 }

@@ -6,7 +6,6 @@
 #include "core/Save.h"
 #include "core/UiBindings.h"
 #include "platform/base/Log.h"
-#include "platform/ui/FrameRateDisplay.h"
 
 namespace Mirvane {
 namespace {
@@ -42,9 +41,6 @@ void GameEntry::Awake() {
     Pool();
     Audio();
     Data();
-    // The developer's frame-rate read-out (TestConfig.ShowFPS).
-    if (const TestConfig* test = Config().GetConfig<TestConfig>(); test && test->ShowFPS)
-        sw::FrameRateDisplay::Show();
     sw::log::Info("启动: 扩展服务");
     RunStartupStep(StartupStep::SDK);
     AtlasManager::Instance().LoadAll();

@@ -6,9 +6,8 @@
 #include "platform/json/Json.h"
 
 namespace Mirvane {
-namespace {
 
-const std::string& Column(const LocalizationData& row, SystemLanguage language) {
+const std::string& ColumnText(const LocalizationData& row, SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Chinese:
         case SystemLanguage::ChineseSimplified:
@@ -43,6 +42,18 @@ const std::string& Column(const LocalizationData& row, SystemLanguage language) 
             return row.English;
     }
 }
+
+const std::vector<SystemLanguage>& TableLanguages() {
+    using L = SystemLanguage;
+    static const std::vector<SystemLanguage> kColumns = {
+        L::English,    L::Chinese, L::ChineseTraditional, L::German, L::Spanish,    L::French,
+        L::Indonesian, L::Italian, L::Japanese,           L::Korean, L::Portuguese, L::Russian,
+        L::Thai,       L::Turkish, L::Vietnamese,
+    };
+    return kColumns;
+}
+
+namespace {
 
 // The language is stored as its name in JSON text ("\"German\"").
 std::string LanguageToJson(SystemLanguage language) {
@@ -79,7 +90,7 @@ std::string LocalizationManager::GetValue(std::string_view key, SystemLanguage l
             continue;
         found = true;
         fallback = row.English;
-        result = Column(row, language);
+        result = ColumnText(row, language);
     }
     if (!found)
         sw::log::Error("不存在Key为<color=red>" + std::string(key) + "</color>的多语言字段");

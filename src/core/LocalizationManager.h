@@ -35,4 +35,9 @@ private:
 // The key's text in the current language.
 std::string AsLocalization(std::string_view key);
 
+// The row's own text in the language's column, empty when the table has none (no fallback).
+const std::string& ColumnText(const LocalizationData& row, SystemLanguage language);
+// One language per column of the table, in the table's column order.
+const std::vector<SystemLanguage>& TableLanguages();
+
 }  // namespace Mirvane

@@ -22,11 +22,14 @@ void TaskManager::Init() {
         MaxState = std::max(MaxState, task.StateID);
     }
     TaskCountersSlot::Instance().served = this;
+    TaskCheatsSlot::Instance().served = this;
 }
 
 void TaskManager::OnDestroy() {
     if (TaskCountersSlot::Instance().served == this)
         TaskCountersSlot::Instance().served = nullptr;
+    if (TaskCheatsSlot::Instance().served == this)
+        TaskCheatsSlot::Instance().served = nullptr;
 }
 
 int TaskManager::CurrentState() const {
@@ -70,6 +73,29 @@ void TaskManager::CompleteStateTask() {
     SetNpcCount(0);
     SetPaperCount(0);
     SetWinCount(0);
+}
+
+std::optional<std::string> TaskManager::JumpToTask(int n) {
+    const std::string target = "task_" + std::to_string(n);
+    auto found = std::find_if(_allTaskDatas.begin(), _allTaskDatas.end(),
+                              [&](const TaskData* t) { return t->ID == target; });
+    if (found == _allTaskDatas.end()) {
+        DataManager::Instance().GetTaskData(target);  // warns that it names no task
+        return std::nullopt;
+    }
+    for (const TaskData* task : _allTaskDatas) {
+        auto number = TryParseEnum<TaskID>(task->ID);
+        const int k = number ? static_cast<int>(*number) - static_cast<int>(TaskID::None) : 0;
+        TaskRecord(*task).SetIsCompleted(k > 0 && k < n);
+    }
+    SetCurrentState((*found)->StateID);
+    EventManager::Instance().Send(EventID::RefreshDataUI);
+    EventManager::Instance().Send(EventID::RefreshTaskUI);
+    SetNpcCount(0);
+    SetPaperCount(0);
+    SetWinCount(0);
+    const TaskData* first = GetFirstTaskData();
+    return first ? std::optional<std::string>(first->ID) : std::nullopt;
 }
 
 int TaskManager::NpcCount() {

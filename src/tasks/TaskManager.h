@@ -13,10 +13,13 @@
 #include "customers/TaskCounters.h"
 #include "platform/scene/Singleton.h"
 #include "tasks/TaskRecord.h"
+#include "ui/TaskCheats.h"
 
 namespace Mirvane {
 
-class TaskManager : public sw::SingletonComponent<TaskManager>, public TaskCounters {
+class TaskManager : public sw::SingletonComponent<TaskManager>,
+                    public TaskCounters,
+                    public TaskCheats {
 public:
     // The highest stage of the table.
     int MaxState = 0;
@@ -45,6 +48,8 @@ public:
 
     void AddNpcCount(int count) override { SetNpcCount(NpcCount() + count); }
     void AddWinCount(int count) override { SetWinCount(WinCount() + count); }
+    // The developer's jump to task n. A number that names no task changes nothing.
+    std::optional<std::string> JumpToTask(int n) override;
 
 protected:
     void Init() override;

@@ -23,6 +23,8 @@
 #include "support/GameHarness.h"
 #include "support/RulesWorld.h"
 #include "tasks/TaskManager.h"
+#include "ui/UIGM.h"
+#include "ui/UILoading.h"
 #include "vehicles/CarManager.h"
 #include "world/MapManager.h"
 
@@ -54,17 +56,20 @@ TEST_F(StartupSteps, TheResearchManagerJoinsStartUp) {
 }
 
 TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEveryStart) {
-    const Names missing = {"启动步骤尚未接入:UILoading", "开局步骤尚未接入:UIMain",
-                           "开局步骤尚未接入:UIMain offers", "开局步骤尚未接入:GuideManager",
-                           "开局步骤尚未接入:UIMain late"};
+    const Names missing = {"开局步骤尚未接入:UIMain", "开局步骤尚未接入:UIMain offers",
+                           "开局步骤尚未接入:GuideManager", "开局步骤尚未接入:UIMain late"};
     test::GameHarness game;
     sw::LogCapture log;
     ASSERT_TRUE(game.Boot());
+    EXPECT_NE(UIManager::Instance().GetUI<UILoading>(), nullptr);
+    game.StepSeconds(3.2);  // play starts when the loading bar is full
     EXPECT_EQ(MissingSteps(log), missing);
     // A new world starts with an empty slot: the next start serves the steps again.
     log.Clear();
     ASSERT_TRUE(game.Restart());
+    game.StepSeconds(3.2);
     EXPECT_EQ(MissingSteps(log), missing);
+    EXPECT_NE(UIGM::Instance, nullptr);
     EXPECT_TRUE(ResearchManager::HasInstance());
     EXPECT_TRUE(PipelineManager_A::HasInstance());
     EXPECT_TRUE(PipelineManager::HasInstance());

@@ -7,7 +7,6 @@
 #include "core/DataManager.h"
 #include "core/Save.h"
 #include "core/UIManager.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "production/ScratchcardRecord.h"
 #include "progression/OfficeRecord.h"
 #include "progression/ResearchItemRecord.h"
@@ -15,22 +14,9 @@
 #include "support/RulesWorld.h"
 #include "tasks/PanelProbe.h"
 #include "tasks/TaskManager.h"
+#include "ui/UIFiveStar.h"
 
 namespace Mirvane {
-
-// Counts the rating prompts the chain opens.
-class UIFiveStar : public UIBase {
-public:
-    static inline int opened = 0;
-
-protected:
-    void OnInit(const std::shared_ptr<sw::UiPanelData>& data) override {
-        UIBase::OnInit(data);
-        ++opened;
-    }
-};
-SW_REGISTER_COMPONENT(UIFiveStar);
-
 namespace {
 
 struct TaskChain : test::RulesWorld {
@@ -40,8 +26,7 @@ struct TaskChain : test::RulesWorld {
         for (const char* table : {"Equipment", "Food", "Scratchcard", "Research", "ResearchItem",
                                   "Office", "Counter", "Pipeline", "PlayerInfo"})
             data.Copy(std::string("JsonData/") + table + ".json");
-        test::WritePanelTemplate(data, "UIFiveStar");
-        UIFiveStar::opened = 0;
+        test::WritePanelTemplate(data, "UIFiveStar");  // the real panel, on a bare template
     }
     // Starts the game on a task table of the given rows.
     void Start(const std::string& rows) {
@@ -163,20 +148,39 @@ TEST_F(TaskChain, TheRatingPromptFollowsStagesTwoFiveAndTenUntilThePlayerHasRate
         rows += (stage > 1 ? "," : "") + Row(stage, 9, "null", 1, stage);
     Start(rows);
     TaskManager& tasks = TaskManager::Instance();
+    auto prompting = [] { return UIManager::Instance().GetUI<UIFiveStar>() != nullptr; };
     std::vector<int> prompted;
     for (int stage = 1; stage <= 11; ++stage) {
-        int before = UIFiveStar::opened;
         tasks.CompleteStateTask();
-        UIManager::Instance().CloseAllTopUI();
-        if (UIFiveStar::opened > before)
+        if (prompting())
             prompted.push_back(stage);
+        UIManager::Instance().CloseAllTopUI();
     }
     EXPECT_EQ(prompted, (std::vector<int>{2, 5, 10}));
 
     Save::Set(keys::HasRate, 1);  // rated from the store page
     tasks.SetCurrentState(5);
     tasks.CompleteStateTask();
-    EXPECT_EQ(UIFiveStar::opened, 3);
+    EXPECT_FALSE(prompting());
+}
+
+TEST_F(TaskChain, TheDevelopersJumpCompletesEverythingBeforeTheTask) {
+    std::string rows;
+    for (int n = 1; n <= 6; ++n)
+        rows += (n > 1 ? "," : "") + Row(n, 9, "null", 1, (n + 1) / 2);
+    Start(rows);
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.AddNpcCount(7);
+    tasks.CompleteTask(Task(6).data());  // a later claim is undone by the jump
+    EXPECT_EQ(tasks.JumpToTask(5), "task_5");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(Task(n).IsCompleted(), n < 5) << n;
+    EXPECT_EQ(tasks.CurrentState(), 3);
+    EXPECT_EQ(TaskManager::NpcCount(), 0);
+
+    EXPECT_EQ(tasks.JumpToTask(99), std::nullopt);  // a typo leaves the chain as it was
+    EXPECT_EQ(tasks.CurrentState(), 3);
+    EXPECT_TRUE(Task(4).IsCompleted());
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ int Application::Run() {
         RenderScene::Instance().SetScreenSize(kDriveScreen.width, kDriveScreen.height);
     Input::Instance();  // the Input phase dispatches from the first frame on
     InstallKeys();
+    HostQuitSlot::Instance().served = this;  // the world goes with the application
     if (setup_)
         setup_(*this);
     if (loop_) {

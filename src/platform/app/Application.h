@@ -14,16 +14,17 @@
 #include "platform/app/SaveFolderLock.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/HostQuit.h"
 #include "platform/scene/World.h"
 
 namespace sw {
 
 class Window;
 
-class Application {
+class Application : public HostQuit {
 public:
     explicit Application(AppOptions options);
-    ~Application();
+    ~Application() override;
 
     // Called once the data folder is found, before any window opens: a non-zero answer ends
     // the run at once with that exit code (the game refuses data it cannot play on here).
@@ -46,7 +47,7 @@ public:
 
     // Returns the process exit code.
     int Run();
-    void RequestQuit() { quitRequested_ = true; }
+    void RequestQuit() override { quitRequested_ = true; }
 
     // For a loop of its own: one frame of dt on the virtual clocks, drawn and shown when there
     // is a window (whose own pointer and keys are not listened to). False once the window was
