@@ -26,7 +26,9 @@ void LongClickButton::Update() {
         return;
     }
     double now = world().time().time();
-    if (now - _clickTime < _interval)
+    // A hair of slack: three 60 fps frames add up to a shade under 0.05 s, and a repeat that
+    // waits for a fourth would run a third slower than it should.
+    if (now - _clickTime + kTimeSlack < _interval)
         return;
     Fire();
     _clickTime = now;

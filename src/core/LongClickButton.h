@@ -17,6 +17,7 @@ public:
     static constexpr float kFirstInterval = 0.3f;
     static constexpr float kIntervalStep = 0.1f;
     static constexpr float kFastestInterval = 0.05f;
+    static constexpr double kTimeSlack = 1e-4;
     static constexpr const char* kSound = "YX_LevelUp";
 
     // The action repeated while held; replaces the one before. (The button's click listeners,

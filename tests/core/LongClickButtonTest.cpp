@@ -82,7 +82,7 @@ TEST_F(LongClick, HoldingFiresOnThePressThenAfterPointThreePointTwoAndEveryPoint
             double interval = i == 0 ? 0.3 : i == 1 ? 0.2 : 0.05;
             double least = std::max(interval, gameFrame);
             EXPECT_GE(gaps[i], least - 1e-4) << "gap " << i;
-            EXPECT_LT(gaps[i], least + gameFrame + 1e-4) << "gap " << i;
+            EXPECT_LT(gaps[i], least + gameFrame - 1e-4) << "gap " << i;  // not a frame late
         }
         EXPECT_EQ(sounds_.size(), fired_.size());
         Release(elsewhere_);

@@ -186,9 +186,9 @@ TEST(DriveChannel, AHoldFiresAHoldButtonAsOftenAsAFingerHeldOnItWould) {
     ASSERT_TRUE(answer["ok"]) << answer;
     EXPECT_EQ(answer["frames"], 64);
     EXPECT_EQ(coin.fired, byHandFired);
-    // It repeated while held: a tap in its place fires once, and a release in between would
-    // start the slow first intervals over.
-    EXPECT_GE(coin.fired, 8);
+    // As its timing says: on the press, after 0.3 s and 0.2 s more, then every 0.05 s until the
+    // release at 1.05 s (ten more, the last at 1.0 s).
+    EXPECT_EQ(coin.fired, 13);
     EXPECT_EQ(coin.clicks, 1) << "a hold is one press, released once";
 }
 
