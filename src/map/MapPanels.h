@@ -1,7 +1,7 @@
 #pragma once
 // The panels a tapped building opens once the camera is there: the production-line panel, the
-// food panel, the power-ball panel and the offices panel. They serve this seam once they exist;
-// until then the request is logged and nothing opens. (The card panel is the sales floor's
+// food panel, the power-ball panel and the offices panel. Each serves its own seam once it
+// exists; until then the request is logged and nothing opens. (The card panel is the sales floor's
 // seam, shop/ShopPanels.h.)
 #include <string>
 
@@ -11,39 +11,56 @@
 
 namespace Mirvane {
 
-class MapPanels {
+// One seam per panel, each served by its own part of the game.
+class PipelinePanelSeam {
 public:
-    virtual ~MapPanels() = default;
-    virtual void OpenPipelinePanel(PipelineID line) = 0;  // UIPipeline
-    virtual void OpenFoodPanel() = 0;                     // UIFood
-    virtual void OpenPowerBallPanel() = 0;                // UIPowerBall
-    virtual void OpenOfficesPanel() = 0;                  // UIOffices
+    virtual ~PipelinePanelSeam() = default;
+    virtual void OpenPipelinePanel(PipelineID line) = 0;  // UIPipelinePanel
+};
+class FoodPanelSeam {
+public:
+    virtual ~FoodPanelSeam() = default;
+    virtual void OpenFoodPanel() = 0;  // UIFood
+};
+class PowerBallPanelSeam {
+public:
+    virtual ~PowerBallPanelSeam() = default;
+    virtual void OpenPowerBallPanel() = 0;  // UIPowerBall
+};
+class OfficesPanelSeam {
+public:
+    virtual ~OfficesPanelSeam() = default;
+    virtual void OpenOfficesPanel() = 0;  // UIOffices
 };
 
-using MapPanelsSlot = sw::Served<MapPanels>;
+using PipelinePanelSlot = sw::Served<PipelinePanelSeam>;
+using FoodPanelSlot = sw::Served<FoodPanelSeam>;
+using PowerBallPanelSlot = sw::Served<PowerBallPanelSeam>;
+using OfficesPanelSlot = sw::Served<OfficesPanelSeam>;
 
 namespace map_panels {
 
-inline MapPanels* Served(const char* panel) {
-    return MapPanelsSlot::Find(std::string(panel) + "面板尚未接入", sw::LogLevel::Warning);
+template <class Slot>
+auto* Served(const char* panel) {
+    return Slot::Find(std::string(panel) + "面板尚未接入", sw::LogLevel::Warning);
 }
 
 }  // namespace map_panels
 
 inline void OpenPipelinePanel(PipelineID line) {
-    if (MapPanels* p = map_panels::Served("UIPipeline"))
+    if (auto* p = map_panels::Served<PipelinePanelSlot>("UIPipelinePanel"))
         p->OpenPipelinePanel(line);
 }
 inline void OpenFoodPanel() {
-    if (MapPanels* p = map_panels::Served("UIFood"))
+    if (auto* p = map_panels::Served<FoodPanelSlot>("UIFood"))
         p->OpenFoodPanel();
 }
 inline void OpenPowerBallPanel() {
-    if (MapPanels* p = map_panels::Served("UIPowerBall"))
+    if (auto* p = map_panels::Served<PowerBallPanelSlot>("UIPowerBall"))
         p->OpenPowerBallPanel();
 }
 inline void OpenOfficesPanel() {
-    if (MapPanels* p = map_panels::Served("UIOffices"))
+    if (auto* p = map_panels::Served<OfficesPanelSlot>("UIOffices"))
         p->OpenOfficesPanel();
 }
 

@@ -13,15 +13,24 @@ namespace Mirvane::test {
 
 using Journal = std::vector<std::string>;
 
-class PanelJournal : public MapPanels, public ShopPanels {
+class PanelJournal : public PipelinePanelSeam,
+                     public FoodPanelSeam,
+                     public PowerBallPanelSeam,
+                     public OfficesPanelSeam,
+                     public ShopPanels {
 public:
     explicit PanelJournal(Journal& journal) : journal_(&journal) {
-        MapPanelsSlot::Instance().served = this;
+        PipelinePanelSlot::Instance().served = this;
+        FoodPanelSlot::Instance().served = this;
+        PowerBallPanelSlot::Instance().served = this;
+        OfficesPanelSlot::Instance().served = this;
         ShopPanelsSlot::Instance().served = this;
     }
     ~PanelJournal() override {
-        if (MapPanelsSlot::Instance().served == this)
-            MapPanelsSlot::Instance().served = nullptr;
+        Unserve<PipelinePanelSlot>();
+        Unserve<FoodPanelSlot>();
+        Unserve<PowerBallPanelSlot>();
+        Unserve<OfficesPanelSlot>();
         if (ShopPanelsSlot::Instance().served == this)
             ShopPanelsSlot::Instance().served = nullptr;
     }
@@ -33,6 +42,11 @@ public:
     void InitScratchcardPanel(CounterID c) override { Note("card panel shows", EnumName(c)); }
 
 protected:
+    template <class Slot>
+    void Unserve() {
+        if (Slot::Instance().served == this)
+            Slot::Instance().served = nullptr;
+    }
     void Note(const std::string& what, std::string_view detail = {}) {
         journal_->push_back(detail.empty() ? what : what + " " + std::string(detail));
     }
