@@ -42,7 +42,7 @@ json& Row(json& rows, const std::string& id) {
     throw std::runtime_error("fixture row missing: " + id);
 }
 
-json& Child(json& node, const std::string& name) {
+json& ChildNode(json& node, const std::string& name) {
     for (auto& c : node["children"])
         if (c["name"] == name)
             return c;
@@ -102,7 +102,7 @@ const BadData kCases[] = {
     {"NoCameraInScene",
      [](auto& d) {
          d.Json("Scenes/Main.json", [](json& s) {
-             json& camera = Child(s, "Main Camera");
+             json& camera = ChildNode(s, "Main Camera");
              camera["components"].erase(camera["components"].begin());
          });
      },
@@ -120,7 +120,8 @@ const BadData kCases[] = {
     {"TemplateBadColour",
      [](auto& d) {
          d.Json("Prefabs/Car.json", [](json& n) {
-             Child(Child(Child(n, "Modle"), "Shadow"), "Pad")["components"][0]["color"] = "#zz";
+             ChildNode(ChildNode(ChildNode(n, "Modle"), "Shadow"),
+                       "Pad")["components"][0]["color"] = "#zz";
          });
      },
      "Prefabs/Car.json node Car/Modle/Shadow/Pad field components[0]: MeshRenderer: bad color "

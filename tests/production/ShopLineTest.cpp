@@ -30,8 +30,8 @@ namespace {
 
 using test::GameRun;
 
-constexpr PipelineID P1 = PipelineID::Pipeline_1;
-constexpr ScratchcardID S1 = ScratchcardID::Scratchcard_1;
+constexpr PipelineID kLine1 = PipelineID::Pipeline_1;
+constexpr ScratchcardID kCard1 = ScratchcardID::Scratchcard_1;
 constexpr double kFrame = 1.0 / 30;
 
 struct Fired {
@@ -68,18 +68,18 @@ protected:
 TEST_F(ShopLine, AnOrderRunsItsCardsAlongLineOneAndTheBatchWaitsForTheCart) {
     floor_->SetPaperCount(0, 1);
     const int count = 40;
-    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Begin, P1, S1, count});
-    const double planned = PipelineManager::MakeScratchcardTime(P1, S1);
-    ASSERT_TRUE(manager_->IsRunning(P1));
-    ASSERT_TRUE(floor_->IsAnimating(P1));
+    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Begin, kLine1, kCard1, count});
+    const double planned = PipelineManager::MakeScratchcardTime(kLine1, kCard1);
+    ASSERT_TRUE(manager_->IsRunning(kLine1));
+    ASSERT_TRUE(floor_->IsAnimating(kLine1));
     // The job must outlast one card's trip for the whole trip to be seen.
-    const double trip = floor_->PipelineTime(P1);
+    const double trip = floor_->PipelineTime(kLine1);
     ASSERT_GT(planned, trip + 2);
 
     // The first card enters at once; listen to its clip alongside the card itself.
     Step(kFrame);
-    ASSERT_FALSE(floor_->Cards(P1).empty());
-    ::ScratchcardMake* first = floor_->Cards(P1).front();
+    ASSERT_FALSE(floor_->Cards(kLine1).empty());
+    ::ScratchcardMake* first = floor_->Cards(kLine1).front();
     ASSERT_NE(first->ani, nullptr);
     const double made = Now() - kFrame;
     std::vector<Fired> fired;
@@ -108,7 +108,7 @@ TEST_F(ShopLine, AnOrderRunsItsCardsAlongLineOneAndTheBatchWaitsForTheCart) {
         {"PlayParticle", 2, 660}, {"PlayPart", 6, 760}, {"PlayPart", 6, 760},
         {"PlayParticle", 3, 780}, {"Pack", 0, 780},     {"Finish", 0, 845}};
     ASSERT_EQ(fired.size(), std::size(trip_events));
-    const float speed = floor_->GetPipelineSpeed(P1);
+    const float speed = floor_->GetPipelineSpeed(kLine1);
     for (size_t i = 0; i < fired.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(fired[i].name, trip_events[i].name);
@@ -120,27 +120,27 @@ TEST_F(ShopLine, AnOrderRunsItsCardsAlongLineOneAndTheBatchWaitsForTheCart) {
     EXPECT_TRUE(printedSeen) << "the blank sheet turns into the printed one at the second part";
     EXPECT_TRUE(faceSeen) << "the card gets its face on the way";
     // The finished card left the line; later cards keep coming while the job runs.
-    for (const ::ScratchcardMake* card : floor_->Cards(P1))
+    for (const ::ScratchcardMake* card : floor_->Cards(kLine1))
         EXPECT_NE(card, first);
-    EXPECT_FALSE(floor_->Cards(P1).empty());
-    EXPECT_TRUE(manager_->IsRunning(P1));
+    EXPECT_FALSE(floor_->Cards(kLine1).empty());
+    EXPECT_TRUE(manager_->IsRunning(kLine1));
 
     // The job ends at its planned time, the line stops, the roll is used up, and the batch
     // waits for the cart on the line's finished stack.
     Step(planned - (Now() - made) - 1.5);
-    EXPECT_TRUE(manager_->IsRunning(P1));
+    EXPECT_TRUE(manager_->IsRunning(kLine1));
     Step(2.5);
-    EXPECT_FALSE(manager_->IsRunning(P1));
-    EXPECT_FALSE(floor_->IsAnimating(P1));
-    EXPECT_TRUE(floor_->Cards(P1).empty());
+    EXPECT_FALSE(manager_->IsRunning(kLine1));
+    EXPECT_FALSE(floor_->IsAnimating(kLine1));
+    EXPECT_TRUE(floor_->Cards(kLine1).empty());
     EXPECT_EQ(floor_->PaperCount(0), 0);
     EXPECT_TRUE(floor_->IsCardPlaceShown(0));
     PipelineID p = PipelineID::None;
     ScratchcardID s = ScratchcardID::None;
     manager_->IsFinishCar(p, s, false);
-    EXPECT_EQ(p, P1);
-    EXPECT_EQ(s, S1);
-    ASSERT_EQ(manager_->FinishedBatches(P1).size(), 1u);
+    EXPECT_EQ(p, kLine1);
+    EXPECT_EQ(s, kCard1);
+    ASSERT_EQ(manager_->FinishedBatches(kLine1).size(), 1u);
 }
 
 // The line's looping fan runs while the job runs and stops with it; the dye spray takes the
@@ -165,14 +165,14 @@ TEST_F(ShopLine, TheFanStopsWithTheJobAndTheSprayTakesTheKindsDye) {
     };
 
     floor_->SetPaperCount(0, 1);
-    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Begin, P1, S1, 40});
-    const double planned = PipelineManager::MakeScratchcardTime(P1, S1);
+    EventManager::Instance().Send(EventID::MakeScratchcard, {MakeID::Begin, kLine1, kCard1, 40});
+    const double planned = PipelineManager::MakeScratchcardTime(kLine1, kCard1);
     Step(kFrame);
     EXPECT_TRUE(anyEmitting(fans)) << "the fan runs while the line works";
 
     // The first card reaches the dye spray after its trip's first parts.
-    Step(floor_->PipelineTime(P1));
-    const ScratchcardData* kind = DataManager::Instance().GetScratchcardData(S1);
+    Step(floor_->PipelineTime(kLine1));
+    const ScratchcardData* kind = DataManager::Instance().GetScratchcardData(kCard1);
     ASSERT_NE(kind, nullptr);
     const sw::Color dye = HexToColor(kind->OutDyeColor);
     ASSERT_NE(dye, sw::Color::White()) << "a kind dyed white would not show the tint";
@@ -182,7 +182,7 @@ TEST_F(ShopLine, TheFanStopsWithTheJobAndTheSprayTakesTheKindsDye) {
     }
 
     Step(planned);
-    ASSERT_FALSE(manager_->IsRunning(P1));
+    ASSERT_FALSE(manager_->IsRunning(kLine1));
     EXPECT_FALSE(anyEmitting(fans)) << "the fan stops once the job is done";
 }
 

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Status = PrefStore::OpenStatus;
 
-std::string Garbage(size_t size, unsigned seed = 99) {
+std::string MarkedGarbage(size_t size, unsigned seed = 99) {
     std::string bytes = RandomBytes(size, seed);
     bytes[0] = 'G';  // a journal whose first byte is 0 is no journal to SQLite
     return bytes;
@@ -99,7 +99,7 @@ TEST_F(PrefsRestoreTest, AJournalOfRandomBytesBesideAGoodSaveChangesNothing) {
         auto store = Open();
         store->SetInt("Money", 482);
     }
-    WriteBytes(dir / "prefs.db-journal", Garbage(4096));
+    WriteBytes(dir / "prefs.db-journal", MarkedGarbage(4096));
     LogCapture log;
     auto store = Open();
     EXPECT_EQ(store->openReport().status, Status::Opened) << store->openReport().error;
@@ -114,8 +114,8 @@ TEST_F(PrefsRestoreTest, ADestroyedSaveComesBackFromItsNewestGoodBackup) {
     auto list = preffiles::ListBackups(backups());
     ASSERT_EQ(BackedUpLaunches(), (std::vector<int>{1, 2, 3}));
     // The newest backup is damaged too: the one before it is the newest good one.
-    WriteBytes(list.back().path, Garbage(8192, 1));
-    const std::string destroyed = Garbage(16384, 2);
+    WriteBytes(list.back().path, MarkedGarbage(8192, 1));
+    const std::string destroyed = MarkedGarbage(16384, 2);
     WriteBytes(file(), destroyed);
 
     LogCapture log;
@@ -143,7 +143,7 @@ TEST_F(PrefsRestoreTest, WithNoGoodBackupADestroyedSaveStartsAfresh) {
     Launch(2);
     for (const auto& backup : preffiles::ListBackups(backups()))
         ExecRaw(backup.path, "DROP TABLE prefs; CREATE TABLE other(x)");  // sound, not ours
-    WriteBytes(file(), Garbage(8192));
+    WriteBytes(file(), MarkedGarbage(8192));
     auto store = Open();
     EXPECT_EQ(store->openReport().status, Status::Recovered);
     EXPECT_EQ(store->size(), 0u);
