@@ -10,6 +10,7 @@
 #include "core/LongClickButton.h"
 #include "core/UIManager.h"
 #include "drive/DriveChannel.h"
+#include "drive/WidgetList.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -71,13 +72,6 @@ struct Session {
         return panel;
     }
 };
-
-const json* FindPath(const json& list, const std::string& path) {
-    for (const json& item : list)
-        if (item["path"] == path)
-            return &item;
-    return nullptr;
-}
 
 TEST(DriveChannel, WidgetsOnAScreenCanvasAreNamedFromBelowTheCanvasWithTheirTextAndState) {
     Session s;

@@ -14,6 +14,7 @@
 #include "core/GameDataManager.h"
 #include "core/PrefStoreBackend.h"
 #include "drive/DriveProcess.h"
+#include "drive/WidgetList.h"
 #include "platform/framework/Resources.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/World.h"
@@ -64,13 +65,6 @@ json Send(DriveProcess& game, const json& request) {
     json answer = json::parse(line, nullptr, false);
     EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: '" << line << "'";
     return answer;
-}
-
-const json* FindPath(const json& list, const std::string& path) {
-    for (const json& item : list)
-        if (item["path"] == path)
-            return &item;
-    return nullptr;
 }
 
 TEST(DriveSession, ATapOnThePriceButtonBuysTheCounterAndTheEndOfInputSavesIt) {
