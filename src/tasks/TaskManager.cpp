@@ -22,11 +22,14 @@ void TaskManager::Init() {
         MaxState = std::max(MaxState, task.StateID);
     }
     TaskCountersSlot::Instance().served = this;
+    HudTasksSlot::Instance().served = &hudFeed_;
 }
 
 void TaskManager::OnDestroy() {
     if (TaskCountersSlot::Instance().served == this)
         TaskCountersSlot::Instance().served = nullptr;
+    if (HudTasksSlot::Instance().served == &hudFeed_)
+        HudTasksSlot::Instance().served = nullptr;
 }
 
 int TaskManager::CurrentState() const {
