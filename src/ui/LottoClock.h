@@ -11,7 +11,7 @@ public:
     // A draw is running (LottoStageManager.IsLottoStageing).
     virtual bool IsLottoStageing() const = 0;
     // Seconds left in the running draw (LottoStageManager.RemianLottoTime).
-    virtual double RemianLottoTime() const = 0;
+    virtual double SecondsLeft() const = 0;
 };
 
 // The lotto stage of the current world; set when it starts, cleared when it goes.
@@ -24,7 +24,7 @@ inline bool IsLottoStageing() {
 
 inline double RemianLottoTime() {
     const LottoClock* lotto = LottoClockSlot::Find("没有乐透台, 视为没有抽奖进行");
-    return lotto ? lotto->RemianLottoTime() : 0;
+    return lotto ? lotto->SecondsLeft() : 0;
 }
 
 }  // namespace Mirvane

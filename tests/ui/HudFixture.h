@@ -48,7 +48,7 @@ struct StandInLotto final : LottoClock {
     bool drawing = false;
     double remaining = 0;
     bool IsLottoStageing() const override { return drawing; }
-    double RemianLottoTime() const override { return remaining; }
+    double SecondsLeft() const override { return remaining; }
 };
 
 struct StandInTruck final : PaperTruck {
