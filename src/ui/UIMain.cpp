@@ -72,6 +72,9 @@ void UIMain::DoEvent(EventID eventID, const EventArgs& param) {
         case EventID::CompleteAllTask:
             SetShown("rtTask", false);
             break;
+        case EventID::AddReward:
+            AddReward(param);
+            break;
         case EventID::FinishGuidance:
             ShowAds();
             break;

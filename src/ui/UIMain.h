@@ -6,8 +6,8 @@
 // first step and finishes its set-up in the last one (boot/GameStartupSteps.cpp).
 //
 // Split by job: UIMain.cpp (set-up, events, buttons, the visibility of the widgets that come
-// with the tutorial), UIMainPaper.cpp, UIMainTasks.cpp, UIMainLotto.cpp, UIMainMotion.cpp (hint
-// wobbles and button reveals).
+// with the tutorial), UIMainPaper.cpp, UIMainTasks.cpp, UIMainLotto.cpp, UIMainRewards.cpp,
+// UIMainMotion.cpp (hint wobbles and button reveals).
 #include <optional>
 #include <string>
 
@@ -82,6 +82,7 @@ private:
     void StartHintWobbles();
     void Reveal(sw::GameObject& button);
     void WriteLottoTime();
+    void AddReward(const EventArgs& param);
 
     std::optional<std::string> t_Data;  // the task last tipped, by ID
     sw::timer::Timer tipTimer;

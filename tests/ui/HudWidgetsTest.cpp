@@ -2,7 +2,9 @@
 // what the tutorial's progress shows.
 #include <cmath>
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/PoolManager.h"
 #include "core/Save.h"
 #include "platform/base/Log.h"
 #include "support/GameRun.h"
@@ -205,6 +207,34 @@ TEST_F(Hud, APaperOrderFillsOverTheTrucksTimeThenTellsThePaperIsIn) {
     EXPECT_EQ(paper.sent.size(), 1u);
     hud().PaperCarReady();
     EXPECT_EQ(truck.sent, 2);
+}
+
+TEST_F(Hud, TwoRewardsInARowEachPayTheirOwnAmountWhenTheirFirstIconLands) {
+    for (const char* icons : {"TX_AddMoney", "TX_AddDiamond"})
+        PoolManager::Instance().CreateNewPool(icons, 0);
+    Open();
+    DataManager& wallet = DataManager::Instance();
+    const double money = wallet.Money();
+    const double diamonds = wallet.Diamond();
+    // The first icon of a burst lands 1.6 s after the reward (0.6 s out, 1 s home).
+    EventManager::Instance().Send(EventID::AddReward, {1, 100.0});
+    StepSeconds(0.5);
+    EventManager::Instance().Send(EventID::AddReward, {1, 40.0});
+    EventManager::Instance().Send(EventID::AddReward, {2, 7.0});
+    StepSeconds(1);
+    EXPECT_EQ(wallet.Money(), money);
+    EXPECT_EQ(wallet.Diamond(), diamonds);
+    StepSeconds(0.25);
+    EXPECT_EQ(wallet.Money(), money + 100);
+    EXPECT_EQ(TextOf("texMoney"), "300");
+    EXPECT_EQ(wallet.Diamond(), diamonds);
+    StepSeconds(0.5);
+    EXPECT_EQ(wallet.Money(), money + 140);
+    EXPECT_EQ(wallet.Diamond(), diamonds + 7);
+    EXPECT_EQ(TextOf("texDiamond"), "10");
+    StepSeconds(3);  // the bounces end: nothing is paid twice
+    EXPECT_EQ(wallet.Money(), money + 140);
+    EXPECT_EQ(wallet.Diamond(), diamonds + 7);
 }
 
 }  // namespace
