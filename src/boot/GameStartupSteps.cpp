@@ -19,10 +19,23 @@
 #include "tasks/TaskManager.h"
 #include "ui/UIGM.h"
 #include "ui/UILoading.h"
+#include "ui/UIMain.h"
 #include "vehicles/CarManager.h"
 #include "world/MapManager.h"
 
 namespace Mirvane {
+namespace {
+
+// The HUD's later steps, done when it opened (a template that fails to build opens nothing).
+template <class Step>
+bool WithHud(Step step) {
+    UIMain* hud = UIManager::Instance().GetUI<UIMain>();
+    if (hud)
+        step(*hud);
+    return hud != nullptr;
+}
+
+}  // namespace
 
 bool GameStartupSteps::RunStartupStep(StartupStep step) {
     switch (step) {
@@ -109,9 +122,13 @@ bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
             OFFLINEManager::Instance().Init();
             return true;
         case PlayStartStep::OpenMainHud:
+            UIManager::Instance().OpenUI<UIMain>(UILevel::Common);
+            return true;
         case PlayStartStep::HudOffers:
-        case PlayStartStep::Guide:
+            return WithHud([](UIMain& hud) { hud.InitAds(); });
         case PlayStartStep::HudLateInit:
+            return WithHud([](UIMain& hud) { hud.LataInit(); });
+        case PlayStartStep::Guide:
             return false;
     }
     return false;

@@ -30,6 +30,7 @@ float Value(ResearchItemID id) {
 void LottoStageManager::Init() {
     LottoEntrySlot::Instance().served = this;
     LottoPrizeSlot::Instance().served = this;
+    LottoClockSlot::Instance().served = this;
     drawEnd_ = EventManager::Instance().Register(
         EventID::LottoStateChange, [this](int, const EventArgs& param) {
             if (param[0].Is<bool>() && !param[0].As<bool>() && IsLottoStageing()) {
@@ -59,6 +60,8 @@ void LottoStageManager::OnDestroy() {
         LottoEntrySlot::Instance().served = nullptr;
     if (LottoPrizeSlot::Instance().served == this)
         LottoPrizeSlot::Instance().served = nullptr;
+    if (LottoClockSlot::Instance().served == this)
+        LottoClockSlot::Instance().served = nullptr;
     if (EventManager::HasInstance())
         EventManager::Instance().UnRegister(drawEnd_);
 }

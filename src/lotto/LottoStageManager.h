@@ -10,12 +10,14 @@
 #include "platform/scene/Singleton.h"
 #include "platform/timer/Timer.h"
 #include "shop/LottoPrize.h"
+#include "ui/LottoClock.h"
 
 namespace Mirvane {
 
 class LottoStageManager : public sw::SingletonComponent<LottoStageManager>,
                           public LottoEntry,
-                          public LottoPrize {
+                          public LottoPrize,
+                          public LottoClock {
 public:
     static constexpr double kDefaultShare = 30;
 
@@ -33,7 +35,9 @@ public:
     void SetOdds(float odds);
     int JionCount() const;
     double BaginLottoTime() const;
-    bool IsLottoStageing() const;
+    bool IsLottoStageing() const override;
+    // The HUD's countdown badge reads the remaining time through its seam.
+    double SecondsLeft() const override { return RemianLottoTime; }
     bool CanAcceptPrize() const override;
 
     // The money rules, read fresh from research at each call.

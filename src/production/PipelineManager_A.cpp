@@ -32,6 +32,7 @@ void PipelineManager_A::Init() {
     registrations_.push_back(events.Register(
         EventID::MakeScratchcard,
         [this](int key, const EventArgs& param) { DoEvent(static_cast<EventID>(key), param); }));
+    Mirvane::PaperStockSlot::Instance().served = this;  // the stock exists without the floor
     bound_ = BindScene();
     if (!bound_)
         return;  // no factory floor: production runs without animation
@@ -44,6 +45,9 @@ void PipelineManager_A::Init() {
 }
 
 void PipelineManager_A::OnDestroy() {
+    if (Mirvane::PaperStockSlot::HasInstance() &&
+        Mirvane::PaperStockSlot::Instance().served == this)
+        Mirvane::PaperStockSlot::Instance().served = nullptr;
     if (LineAnimationSlot::HasInstance() && LineAnimationSlot::Instance().served == this)
         LineAnimationSlot::Instance().served = nullptr;
     if (!EventManager::HasInstance())

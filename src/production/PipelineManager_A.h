@@ -2,7 +2,8 @@
 // The factory floor of the six lines: animates a line while it runs a job (cards travel along
 // it at a speed set by the equipment tiers), keeps each line's paper-roll stock, loads and feeds
 // rolls on the two paper machines and unloads a paper truck's delivery. It follows the
-// production manager's MakeScratchcard events and serves it as the LineAnimation.
+// production manager's MakeScratchcard events and serves it as the LineAnimation, and the HUD
+// its paper stock.
 #include <array>
 #include <map>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "production/LineAnimation.h"
 #include "production/LineParts.h"
 #include "production/ProductionIds.h"
+#include "ui/PaperStock.h"
 
 class Pipeline;
 
 class PipelineManager_A : public sw::SingletonComponent<PipelineManager_A>,
-                          public Mirvane::LineAnimation {
+                          public Mirvane::LineAnimation,
+                          public Mirvane::PaperStock {
 public:
     using PipelineID = Mirvane::PipelineID;
     using ScratchcardID = Mirvane::ScratchcardID;
@@ -66,8 +69,8 @@ public:
     void AddPaperCount(PipelineID p, std::vector<int>& list) const;
     void FinishPaperAssembly(int index);
     bool CanMakeScratchcard(PipelineID p) const;
-    bool IsNeedPaper() const;
-    int GetPaperCount() const;
+    bool IsNeedPaper() const override;
+    int GetPaperCount() const override;
     int PaperCount(int index) const { return paperCountMap.at(index); }
     void SetPaperCount(int index, int count) { paperCountMap[index] = count; }
     PaperMachine* Machine(int index) const;

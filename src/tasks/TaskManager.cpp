@@ -23,6 +23,7 @@ void TaskManager::Init() {
     }
     TaskCountersSlot::Instance().served = this;
     TaskCheatsSlot::Instance().served = this;
+    HudTasksSlot::Instance().served = &hudFeed_;
 }
 
 void TaskManager::OnDestroy() {
@@ -30,6 +31,8 @@ void TaskManager::OnDestroy() {
         TaskCountersSlot::Instance().served = nullptr;
     if (TaskCheatsSlot::Instance().served == this)
         TaskCheatsSlot::Instance().served = nullptr;
+    if (HudTasksSlot::Instance().served == &hudFeed_)
+        HudTasksSlot::Instance().served = nullptr;
 }
 
 int TaskManager::CurrentState() const {

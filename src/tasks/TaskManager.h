@@ -6,12 +6,13 @@
 //
 // The three counters a task can measure are kept since the stage began and raised by the
 // world: customers created and prizes collected (TaskCounters, which this serves) and paper
-// orders from the HUD.
+// orders from the HUD (HudTaskFeed, which this serves to the HUD).
 #include <vector>
 
 #include "core/Records.h"
 #include "customers/TaskCounters.h"
 #include "platform/scene/Singleton.h"
+#include "tasks/HudTaskFeed.h"
 #include "tasks/TaskRecord.h"
 #include "ui/TaskCheats.h"
 
@@ -58,6 +59,7 @@ protected:
 private:
     std::vector<const TaskData*> _allTaskDatas;
     std::vector<TaskRecord> _curTaskDatas;
+    HudTaskFeed hudFeed_{*this};
 };
 
 }  // namespace Mirvane

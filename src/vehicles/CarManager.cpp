@@ -33,6 +33,7 @@ void CarManager::Init() {
         }));
     CarParkSlot::Instance().served = this;
     CartSpawnerSlot::Instance().served = this;
+    PaperTruckSlot::Instance().served = this;
 }
 
 void CarManager::OnDestroy() {
@@ -40,6 +41,8 @@ void CarManager::OnDestroy() {
         CarParkSlot::Instance().served = nullptr;
     if (CartSpawnerSlot::HasInstance() && CartSpawnerSlot::Instance().served == this)
         CartSpawnerSlot::Instance().served = nullptr;
+    if (PaperTruckSlot::HasInstance() && PaperTruckSlot::Instance().served == this)
+        PaperTruckSlot::Instance().served = nullptr;
     if (!EventManager::HasInstance())
         return;
     for (const auto& r : registrations_)

@@ -17,6 +17,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Singleton.h"
 #include "production/CartSpawner.h"
+#include "ui/PaperTruck.h"
 
 class Car;
 class Cart;
@@ -25,7 +26,8 @@ class ParkingPath;
 
 class CarManager : public sw::SingletonComponent<CarManager>,
                    public Mirvane::CarPark,
-                   public Mirvane::CartSpawner {
+                   public Mirvane::CartSpawner,
+                   public Mirvane::PaperTruck {
 public:
     static constexpr int kRowSlots = 6;
     static constexpr int kMaxRows = 5;
@@ -62,6 +64,9 @@ public:
     static float GetPaparCarReadyTime();
     // The HUD's paper order: sends the trucks, once the tutorial is over.
     void PaperCarReady();
+    // The HUD's paper button, through its seam.
+    float GetOrderTime() const override { return GetPaparCarReadyTime(); }
+    void SendTruck() override { PaperCarReady(); }
     PaperCar* CreatePaperCar(int index);
     static std::string GetPaperKey(int index);
 

@@ -56,8 +56,7 @@ TEST_F(StartupSteps, TheResearchManagerJoinsStartUp) {
 }
 
 TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEveryStart) {
-    const Names missing = {"开局步骤尚未接入:UIMain", "开局步骤尚未接入:UIMain offers",
-                           "开局步骤尚未接入:GuideManager", "开局步骤尚未接入:UIMain late"};
+    const Names missing = {"开局步骤尚未接入:GuideManager"};
     test::GameHarness game;
     sw::LogCapture log;
     ASSERT_TRUE(game.Boot());

@@ -14,6 +14,7 @@
 #include "support/RulesWorld.h"
 #include "tasks/PanelProbe.h"
 #include "tasks/TaskManager.h"
+#include "ui/HudTasks.h"
 #include "ui/UIFiveStar.h"
 
 namespace Mirvane {
@@ -140,6 +141,33 @@ TEST_F(TaskChain, ClaimingMovesTheBarOnAndTheChestStartsTheNextStageFromZero) {
     EXPECT_TRUE(tasks.IsCompleteAllTask());
     EXPECT_EQ(tasks.GetFirstTaskData(), nullptr);
     EXPECT_TRUE(Task(1).IsCompleted());  // earlier claims stay
+}
+
+TEST_F(TaskChain, TheHudReadsTheStageAndCountsItsPaperOrders) {
+    Start(Row(1, 10, "null", 1, 1) + "," + Row(2, 9, "null", 5, 1) + "," + Row(3, 9, "null", 1, 2));
+    TaskManager& manager = TaskManager::Instance();
+    HudTasks* hud = HudTasksSlot::Instance().served;
+    ASSERT_NE(hud, nullptr);
+    std::optional<HudTask> first = hud->GetFirstTaskData();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ID, "task_1");
+    EXPECT_EQ(first->Describe, "Task_1_Describe");
+    EXPECT_FALSE(first->IsReady2Complete);
+
+    hud->AddPaperCount();  // the player ordered paper
+    EXPECT_EQ(TaskManager::PaperCount(), 1);
+    std::vector<HudTask> stage = hud->GetStateTaskDatas();
+    ASSERT_EQ(stage.size(), 2u);
+    EXPECT_TRUE(stage[0].IsReady2Complete);
+    EXPECT_FALSE(stage[1].IsReady2Complete);
+
+    manager.CompleteTask(Task(1).data());
+    EXPECT_EQ(hud->GetFirstTaskData()->ID, "task_2");
+    EXPECT_TRUE(hud->GetStateTaskDatas()[0].IsCompleted);
+    EXPECT_FALSE(hud->IsCompleteAllTask());
+    manager.SetCurrentState(3);
+    EXPECT_TRUE(hud->IsCompleteAllTask());
+    EXPECT_FALSE(hud->GetFirstTaskData());
 }
 
 TEST_F(TaskChain, TheRatingPromptFollowsStagesTwoFiveAndTenUntilThePlayerHasRated) {

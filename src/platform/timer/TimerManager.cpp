@@ -116,6 +116,9 @@ void TimerManager::Retire(uint32_t index) {
     if (ticking_) {
         retired_.push_back(index);  // its callback may be running right now
     } else {
+        // Off the running list now: a timer started before the next tick may take this slot,
+        // and listed twice it would advance twice a frame.
+        std::erase(running_, index);
         slot.settings = Settings{};
         free_.push_back(index);
     }

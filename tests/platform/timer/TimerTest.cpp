@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -168,6 +169,19 @@ TEST_F(Timers, CancelAndPauseFromOutside) {
     t.Resume();
     StepSeconds(1.01);
     EXPECT_EQ(j, (Journal{"done"}));
+}
+
+TEST_F(Timers, ATimerStartedRightAfterOneIsCancelledRunsAtItsOwnPace) {
+    // A tip restarted between two frames: the new timer takes the cancelled one's place.
+    Timer first = Start(Logged(3, 0));
+    StepSeconds(2);
+    first.Cancel();
+    Timer second = Start({.duration = 3, .onComplete = [&] { j.push_back("done"); }});
+    StepSeconds(2.9);
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_NEAR(second.Elapsed(), 2.9, 0.05);
+    StepSeconds(0.2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "done"), 1);
 }
 
 TEST_F(Timers, PausedInsideATickKeepsTheRestForLater) {

@@ -1,0 +1,93 @@
+#pragma once
+// The main screen over the shop, always open on the common level: the wallet, the research
+// slot, the current task and its ready tip, the paper order with its progress, the lotto
+// countdown, the buttons to the other panels, and the advertisement offers (their buttons sit
+// in the template; their cycle and boost timers join later). It opens in the play start's
+// first step and finishes its set-up in the last one (boot/GameStartupSteps.cpp).
+//
+// Split by job: UIMain.cpp (set-up, events, buttons, the visibility of the widgets that come
+// with the tutorial), UIMainPaper.cpp, UIMainTasks.cpp, UIMainLotto.cpp, UIMainRewards.cpp,
+// UIMainMotion.cpp (hint wobbles and button reveals).
+#include <optional>
+#include <string>
+
+#include "core/UIBase.h"
+#include "platform/timer/Timer.h"
+#include "platform/tween/Tween.h"
+#include "ui/MainHud.h"
+
+namespace sw {
+class GameObject;
+class Transform;
+class UiImage;
+class UiText;
+}  // namespace sw
+
+namespace Mirvane {
+
+class UIMainData : public sw::UiPanelData {};
+
+class UIMain : public UIBase, public MainHud {
+public:
+    // Income-multiplier cap and step, in seconds (the offers' machinery reads them).
+    int MaxIncomeTime = 2400;
+    int AddIncomeTime = 600;
+    // A paper order is being prepared (memory only: an order under way at quit is forgotten).
+    bool isPaperReadying = false;
+    // The boosts the offer buttons run; none survives a restart.
+    bool IsBoost = false;
+    bool IsAutoFilling = false;
+    bool IsShop = false;
+
+    // Start-up, when the loading ends: the offers' part (today the widgets' visibility), then
+    // the paper and lotto widgets.
+    void InitAds();
+    void LataInit();
+    // Shows what the tutorial has opened so far: the power-ball and research buttons, the
+    // after-tutorial widgets, the paper button, and the task bar while tasks remain.
+    void ShowAds();
+    void ShowFinishCard() override;
+    // The tutorial's reveals: the button pops in at the screen centre and flies to its place.
+    void ShowResearch();
+    void ShowLotto();
+
+    void RefreshDataUI();
+    void RefreshTask();
+    void RefreshPaperUI();
+    void PaperCarReady();
+    void LottoRefresh();
+
+    // The paper button, where the tutorial and the paper tip point.
+    sw::GameObject* bntPaper() const;
+
+protected:
+    void OnInit(const std::shared_ptr<sw::UiPanelData>& data) override;
+    void OnOpen(const std::shared_ptr<sw::UiPanelData>& data) override;
+    void OnDestroy() override;
+    void Update() override;
+    void DoEvent(EventID eventID, const EventArgs& param) override;
+
+private:
+    // The panel's widgets by name (each name is used once in the template); null when the
+    // template lacks it.
+    sw::GameObject* Object(const char* name) const;
+    sw::UiText* Text(const char* name) const;
+    sw::UiImage* Image(const char* name) const;
+    void SetShown(const char* name, bool shown) const;
+    void SetText(const char* name, std::string text) const;
+    void ShowPaperNeeded(bool needed) const;
+    void WireButtons();
+    void OpenPanel(const std::string& type) const;
+    void ShowTaskTip(bool taskReady);
+    void StartHintWobbles();
+    void Reveal(sw::GameObject& button);
+    void WriteLottoTime();
+    void AddReward(const EventArgs& param);
+
+    std::optional<std::string> t_Data;  // the task last tipped, by ID
+    sw::timer::Timer tipTimer;
+    sw::timer::Timer paperTimer_;
+    sw::timer::Timer lottoTimer_;
+};
+
+}  // namespace Mirvane
