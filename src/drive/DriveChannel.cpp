@@ -164,6 +164,11 @@ std::string DriveChannel::Answer(std::string_view line) {
                             "' (Escape, Enter, Space, F1..F12, A..Z, ...)");
                  return WithClocks({{"key", name}, {"frames", finger_.Key(*key)}});
              }},
+            {"type",
+             [&] {
+                 const std::string text = r.Text("text");
+                 return WithClocks({{"typed", text}, {"frames", finger_.Type(text)}});
+             }},
             {"tap_world",
              [&] {
                  const std::string object = r.Text("object");

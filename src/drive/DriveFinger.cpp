@@ -49,4 +49,9 @@ int Finger::Key(sw::Key key) {
     return ran + Frames(1);
 }
 
+int Finger::Type(const std::string& utf8) {
+    sw::Input::Instance().PushText(utf8);
+    return Frames(1);
+}
+
 }  // namespace Mirvane::drive

@@ -72,18 +72,24 @@ std::string Listed(const Paths& paths) {
 nlohmann::json ListShown(bool pointers) {
     std::vector<sw::WidgetEntry> all = sw::CatalogWidgets();
     std::map<std::string, int> uses;
+    // A button faded to nothing still takes a finger: it is listed, marked not visible.
+    auto listed = [pointers](const sw::WidgetEntry& e) {
+        return pointers ? e.takesPointer && (e.shown || e.invisibleTarget) : e.isText && e.shown;
+    };
     for (const auto& e : all)
-        if (e.shown && (pointers ? e.takesPointer : e.isText))
+        if (listed(e))
             ++uses[e.path];
     nlohmann::json list = nlohmann::json::array();
     for (const auto& e : all) {
-        if (!e.shown || !(pointers ? e.takesPointer : e.isText))
+        if (!listed(e))
             continue;
         if (!pointers && e.text.empty())
             continue;
         nlohmann::json item = {{"path", e.path}, {"text", e.text}, {"rect", RectJson(e.screen)}};
         if (pointers)
             item["enabled"] = e.enabled;
+        if (pointers && !e.shown)
+            item["visible"] = false;
         if (uses[e.path] > 1)
             item["scene_path"] = e.scenePath;
         list.push_back(std::move(item));
@@ -110,7 +116,7 @@ WidgetTarget FindShownWidget(const std::string& command, const std::string& path
     // one on the screen, as a finger sees it.
     std::vector<const sw::WidgetEntry*> shown;
     for (const auto* e : matches)
-        if (e->shown)
+        if (e->shown || e->invisibleTarget)
             shown.push_back(e);
     if (shown.size() > 1 || (shown.empty() && matches.size() > 1)) {
         std::vector<std::string> names;
@@ -120,7 +126,7 @@ WidgetTarget FindShownWidget(const std::string& command, const std::string& path
                           " widgets: " + Listed(names));
     }
     const sw::WidgetEntry& e = shown.empty() ? *matches.front() : *shown.front();
-    if (!e.shown) {
+    if (!e.shown && !e.invisibleTarget) {
         const bool placed = e.object->activeInHierarchy() && e.screen.width > 0;
         Fail(command, "widget '" + path + "' is " + (placed ? "off the screen" : "hidden"));
     }

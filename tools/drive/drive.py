@@ -123,6 +123,10 @@ class Drive:
     def key(self, name):
         return self.send("key", name=name)
 
+    def type(self, text):
+        """Types text into the field that has the focus (tap the field first)."""
+        return self.send("type", text=text)
+
     def tap_world(self, name):
         return self.send("tap_world", object=name)
 

@@ -206,12 +206,12 @@ void UiSystem::Layout() {
 
 void UiSystem::ForEachPlaced(const std::function<void(const Placed&)>& visit) {
     Walk([&](const Node& n) {
-        bool shown = n.alpha > 0;
-        if (shown && n.clipped) {
+        bool inMask = true;
+        if (n.clipped) {
             Rect seen = Rect::Intersect(n.clip, n.screen);
-            shown = seen.width > 0 && seen.height > 0;
+            inMask = seen.width > 0 && seen.height > 0;
         }
-        visit({n.object, n.screen, shown, n.interactable});
+        visit({n.object, n.screen, n.alpha > 0 && inMask, n.interactable, n.raycastable && inMask});
     });
 }
 

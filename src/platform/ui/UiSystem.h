@@ -55,6 +55,7 @@ public:
         Rect screen;        // pixels from the top-left, y down
         bool shown;         // not faded out and not scrolled out of a mask
         bool interactable;  // no fade group above takes presses away
+        bool reachable;     // the pointer can hit it, drawn or not (a button faded to nothing)
     };
     // Lays every canvas out and visits each active object of it in drawing order (what is
     // visited later is drawn on top).

@@ -85,7 +85,16 @@ struct Cataloguer {
             e.shown = p && componentOn && OnScreen(p->screen);
             if (p)
                 e.screen = p->screen;
-            e.enabled = e.shown && (!target || (p->interactable && target->IsInteractable()));
+            if (auto it = placed.find(&go); target && !e.shown && it != placed.end()) {
+                const UiSystem::Placed& at = it->second.placed;
+                e.invisibleTarget = at.reachable && componentOn && OnScreen(at.screen);
+                if (e.invisibleTarget) {
+                    e.screen = at.screen;
+                    e.enabled = at.interactable && target->IsInteractable();
+                }
+            }
+            if (e.shown)
+                e.enabled = !target || (p->interactable && target->IsInteractable());
             if (target)
                 CollectTexts(placed, go, e.text);
             else if (e.shown)

@@ -22,7 +22,9 @@ struct WidgetEntry {
     GameObject* object = nullptr;
     bool takesPointer = false;  // a press, a drag or the wheel
     bool isText = false;
-    bool shown = false;    // drawn: active, not faded or scrolled out, at least partly on screen
+    bool shown = false;  // drawn: active, not faded or scrolled out, at least partly on screen
+    // Takes a finger where it is though it is not drawn (a button faded to nothing).
+    bool invisibleTarget = false;
     bool enabled = false;  // pressing it does something (not greyed, no fade group holds it)
     Rect screen;           // where it is drawn, pixels from the top-left (when shown)
     std::string text;      // a text as shown; a pointer widget's shown texts below it
