@@ -119,7 +119,7 @@ bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
             PipelineManager::Instance().UpdateMakeState();
             return true;
         case PlayStartStep::OfflineIncome:
-            OFFLINEManager::Instance().Init();
+            OFFLINEManager::Instance().InitOfflineIncome();
             return true;
         case PlayStartStep::OpenMainHud:
             UIManager::Instance().OpenUI<UIMain>(UILevel::Common);

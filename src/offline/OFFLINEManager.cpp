@@ -29,7 +29,7 @@ void OFFLINEManager::Stamp() {
     SetOffLineTime(static_cast<int>(TimeTool::NowTime2Double(world().time())));
 }
 
-void OFFLINEManager::Init() {
+void OFFLINEManager::InitOfflineIncome() {
     if (OffLineTime() > kOfferAfterSeconds)
         UIManager::Instance().OpenUI("UIOFFLINEINCOME", UILevel::PopUp);
     stamper_.Cancel();

@@ -19,8 +19,10 @@ public:
     int OffLineTime() const;
     // Stores the value as the stamp.
     void SetOffLineTime(int stamp);
-    // Once the HUD is open: offers the takings when away long enough, then stamps every second.
-    void Init();
+    // Once the HUD is open (the play start's step): offers the takings when away long enough,
+    // then stamps every second. (Not the manager's own Init, which runs when it is created,
+    // before the HUD exists to pay out.)
+    void InitOfflineIncome();
     // Stamps now.
     void Stamp();
 

@@ -47,7 +47,7 @@ struct Offline : test::RulesWorld {
             data.Copy(std::string("JsonData/") + table + ".json");
         StampedAgo(30 * 60);
         run = Run();
-        OFFLINEManager::Instance().Init();
+        OFFLINEManager::Instance().InitOfflineIncome();
         run->StepSeconds(1, 1.0 / 30);  // the panel pops in
         return UIManager::Instance().GetUI<UIOFFLINEINCOME>();
     }
@@ -87,7 +87,8 @@ TEST_F(Offline, TheTimeAwayIsCappedAndTheOfferWaitsForTenMinutes) {
         StampedAgo(c.away);
         auto run = Run();
         EXPECT_EQ(OFFLINEManager::Instance().OffLineTime(), c.counted);
-        OFFLINEManager::Instance().Init();
+        EXPECT_FALSE(Offered());  // made with the world, it waits for the HUD
+        OFFLINEManager::Instance().InitOfflineIncome();
         EXPECT_EQ(Offered(), c.offered);
     }
 }
@@ -95,14 +96,14 @@ TEST_F(Offline, TheTimeAwayIsCappedAndTheOfferWaitsForTenMinutes) {
 TEST_F(Offline, AFirstStartOffersNothing) {
     auto run = Run();
     EXPECT_EQ(OFFLINEManager::Instance().OffLineTime(), 0);
-    OFFLINEManager::Instance().Init();
+    OFFLINEManager::Instance().InitOfflineIncome();
     EXPECT_FALSE(Offered());
 }
 
 TEST_F(Offline, PlayingStampsEverySecondSoTheNextStartCountsFromTheLastOne) {
     StampedAgo(3 * 3600);
     auto run = Run();
-    OFFLINEManager::Instance().Init();
+    OFFLINEManager::Instance().InitOfflineIncome();
     run->StepSeconds(1.5);
     wall->Advance(1.5);
     run->StepSeconds(0.5);
