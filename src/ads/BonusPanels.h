@@ -22,4 +22,20 @@ inline void OpenVipBonusPanel() {
         panels->OpenVipBonus();
 }
 
+// The diamond offer a purchase opens when the diamonds are short (offices, finishing research
+// early). Served by the boost panels like the VIP bonus; logged and nothing opens until then.
+class DiamondBonusPanel {
+public:
+    virtual ~DiamondBonusPanel() = default;
+    // Opens UIDIAMONDSBONUS at the pop-up level.
+    virtual void OpenDiamondBonus() = 0;
+};
+using DiamondBonusPanelSlot = sw::Served<DiamondBonusPanel>;
+
+inline void OpenDiamondBonusPanel() {
+    if (DiamondBonusPanel* panel =
+            DiamondBonusPanelSlot::Find("UIDIAMONDSBONUS面板尚未接入", sw::LogLevel::Warning))
+        panel->OpenDiamondBonus();
+}
+
 }  // namespace Mirvane

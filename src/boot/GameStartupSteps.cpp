@@ -4,9 +4,11 @@
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "customers/NPCManager.h"
+#include "foodpanel/FoodPanelServer.h"
 #include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
+#include "officepanels/OfficePanelServer.h"
 #include "offline/OFFLINEManager.h"
 #include "platform/scene/GameObject.h"
 #include "production/PipelineManager.h"
@@ -45,6 +47,8 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
         case StartupStep::UIManager:  // with the developer panel on its root
             UIManager::Instance();
             UIGM::Create();
+            FoodPanelServer::Serve();
+            OfficePanelServer::Serve();
             return true;
         case StartupStep::UILoading:  // play starts when it closes
             UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);

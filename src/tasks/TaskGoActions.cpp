@@ -50,8 +50,9 @@ void FingerOnUnlockMarker(LayerBase& layer) {
     ShowSoftFinger(&layer.transform(), kFingerOffset, true);
 }
 
-TaskGoPanels* RowPanels() {
-    return TaskGoPanelsSlot::Find("建筑面板尚未接入, 任务前往只打开面板, 不定位到条目");
+template <class Slot>
+auto* RowPanel() {
+    return Slot::Find("建筑面板尚未接入, 任务前往只打开面板, 不定位到条目");
 }
 
 void GoToEquipment(const std::string& equipmentName) {
@@ -63,7 +64,7 @@ void GoToEquipment(const std::string& equipmentName) {
     if (!line)
         return;
     FlyToLayer(equipment->PipelineID, [line = *line, id = *id](LayerBase&) {
-        if (TaskGoPanels* panels = RowPanels())
+        if (auto* panels = RowPanel<LineRowPanelSlot>())
             FingerAfter(0.5f, panels->OpenLineAtEquipment(line, id));
         else
             OpenPipelinePanel(line);
@@ -77,7 +78,7 @@ void GoToFood(const std::string& foodName, bool upgrade) {
         return;
     }
     FlyToLayer(foodName, [food = *food, upgrade](LayerBase&) {
-        if (TaskGoPanels* panels = RowPanels()) {
+        if (auto* panels = RowPanel<FoodRowPanelSlot>()) {
             sw::Transform* button = panels->OpenFoodAtStore(food, upgrade);
             // The upgrade finger waits for the end of the first tutorial.
             if (!upgrade || Save::Get(keys::FinishGuidance))
@@ -97,7 +98,7 @@ void GoToCard(const std::string& cardName) {
     if (!counter)
         return;
     FlyToLayer(card->CounterID, [counter = *counter, id = *id](LayerBase&) {
-        if (TaskGoPanels* panels = RowPanels())
+        if (auto* panels = RowPanel<CardsRowPanelSlot>())
             FingerAfter(0.5f, panels->OpenCardsAtKind(counter, id));
         else
             OpenScratchcardPanel(counter);
@@ -109,7 +110,7 @@ void GoToOffice(const std::string& officeName) {
     if (!office)
         return;
     FlyToLayer("Office", [office = *office](LayerBase&) {
-        if (TaskGoPanels* panels = RowPanels())
+        if (auto* panels = RowPanel<OfficesRowPanelSlot>())
             FingerAfter(0.5f, panels->OpenOfficesAtOffice(office));
         else
             OpenOfficesPanel();
