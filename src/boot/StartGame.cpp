@@ -1,9 +1,11 @@
 #include "boot/StartGame.h"
 
 #include "boot/GameStartupSteps.h"
+#include "boot/MapPanelsByName.h"
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
+#include "lotto/LottoTasks.h"
 #include "platform/loaders/ParticleDrawing.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/World.h"
@@ -16,6 +18,8 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     StartedGame started;
     GameStartupSteps::Serve();  // before the start object runs start-up
     RegisterCameraTasks();
+    RegisterLottoTasks();
+    MapPanelsByName::Serve();
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();
     BootGame(world, saveDir);
