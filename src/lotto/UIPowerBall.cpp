@@ -91,7 +91,6 @@ void UIPowerBall::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
                                    particleAdsSet, particleAdsOpen, particleUnOpen})
         Show(effect, false);
     ShowShare(false);
-    ShapeDial();
     // The dial is only needed between paying and fixing the share.
     if (Bg) {
         LottoStageManager& stage = Stage();
@@ -111,20 +110,6 @@ void UIPowerBall::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     Show(rtPTrail, false);
     Show(rtPEnd, false);
     RefreshUI();
-}
-
-// Each segment's picture is a slice of a disc over exactly the turns it answers for.
-void UIPowerBall::ShapeDial() {
-    for (Odds* segment : gameObject().GetComponentsInChildren<Odds>(true)) {
-        auto* slice = segment->gameObject().GetComponent<sw::UiImage>();
-        if (!slice)
-            continue;
-        slice->SetType(sw::ImageType::Filled);
-        slice->SetFillMethod(sw::FillMethod::Radial360);
-        slice->SetFillOrigin(0);
-        slice->SetFillAmount((segment->toAngle - segment->fromAngle) / 360);
-        segment->transform().SetLocalEulerAngles({0, 0, segment->toAngle});
-    }
 }
 
 void UIPowerBall::StartSwing() {

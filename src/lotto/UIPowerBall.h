@@ -92,7 +92,6 @@ protected:
 private:
     void Bind();
     void Wire();
-    void ShapeDial();
     void StartSwing();
     void Pay();
     void SlideTo(float y, float seconds);
