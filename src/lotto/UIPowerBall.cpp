@@ -350,9 +350,10 @@ void UIPowerBall::RunTrail(std::function<void()> atShare, float slideAfter) {
     trail_.SetUpdate(true).SetTarget(this).SetLink(this);
 }
 
+// The share is paid before the fixed share is forgotten: cleared first, it would read 30.
 void UIPowerBall::GetMoney() {
-    Stage().SetIsSetOdds(false);
     Stage().Clearing(false);
+    Stage().SetIsSetOdds(false);
     Close();
     Stage().SetIsPay(false);
 }
@@ -362,8 +363,8 @@ void UIPowerBall::AdsGetMoney() {
         if (!earned)
             return;
         LottoStageManager& stage = LottoStageManager::Instance();
-        stage.SetIsSetOdds(false);
         stage.Clearing(true);
+        stage.SetIsSetOdds(false);
         stage.SetIsPay(false);
     });
     Close();

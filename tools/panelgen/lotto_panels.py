@@ -14,10 +14,11 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PURPLE, GOLD, INK, CAPTION = "#7E57C2", "#FFCA28", "#3D2466", "#7A6A93"
 
 # The dial's segments: the house share and the pointer turns it answers for (degrees, 0 up,
-# positive to the left). The pointer swings from +22 to -22; the best share is in the middle.
-SEGMENTS = [(30, 14, 22, "#9FA8DA"), (40, 8, 14, "#66BB6A"), (50, 3, 8, "#FF9800"),
+# positive to the left). The pointer swings from +22 to -22, both ends included, so the outer
+# segments reach a degree past them; the best share is in the middle.
+SEGMENTS = [(30, 14, 23, "#9FA8DA"), (40, 8, 14, "#66BB6A"), (50, 3, 8, "#FF9800"),
             (70, -3, 3, GOLD), (50, -8, -3, "#FF9800"), (40, -14, -8, "#66BB6A"),
-            (30, -22, -14, "#9FA8DA")]
+            (30, -23, -14, "#9FA8DA")]
 DIAL_RADIUS = 400
 
 
