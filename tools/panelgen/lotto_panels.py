@@ -9,6 +9,7 @@ gold #FFCA28; reference size 1080x1920.
 """
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PURPLE, GOLD, INK, CAPTION = "#7E57C2", "#FFCA28", "#3D2466", "#7A6A93"
@@ -182,14 +183,14 @@ def power_ball():
             w("rtOpen", size=(440, 140), pos=(-235, -20), children=[
                 label("Caption", "UI_OpenDraw", size=36, color=CAPTION, pos=(0, 105), box=(440, 60)),
                 button("bntOpen", "CommonAtlas/Bt_ty_green1", (440, 140), children=[
-                    money_row("Fee", "texOpenPrice", size=52, color="#FFFFFF"),
+                    money_row("Fee", "texOpenPrice", size=52, color="#FFFFFF", width=420),
                     effect("particleOpen")])]),
             w("rtUnOpen", size=(440, 140), pos=(-235, -20), active=False, children=[
                 label("Caption", "UI_NotEnoughMoney", size=36, color=CAPTION, pos=(0, 105),
                       box=(440, 60)),
                 button("bntUnOpen", "CommonAtlas/Bt_ty_grey1", (440, 140), children=[
                     money_row("Fee", "texUnOpenPrice", size=52, color="#FFFFFF",
-                              icon="CommonAtlas/Img_ty_cash2grey"),
+                              icon="CommonAtlas/Img_ty_cash2grey", width=420),
                     effect("particleUnOpen")])]),
             button("bntAdsOpen", "CommonAtlas/Bt_ty_blue1", (440, 140), pos=(235, -20), children=[
                 w("Icon", "left", (80, 80), (40, 0), comps=[image("CommonAtlas/Img_ty_ad", ray=False)]),
@@ -284,10 +285,10 @@ def track(name, key, icon, level, current, gain, upgrade, price, un, unprice, mx
             text(value="+ 0", size=52, color=GOLD, outline="#8A5A00", align="left")]),
         button(upgrade, "CommonAtlas/Bt_ty_green1", (360, 120), pos=(-40, 30), anchor="bottomRight",
                kind="LongClickButton", children=[
-            money_row("Price", price, size=48, color="#FFFFFF", icon=diamond)]),
+            money_row("Price", price, size=48, color="#FFFFFF", icon=diamond, width=330)]),
         button(un, "CommonAtlas/Bt_ty_grey1", (360, 120), pos=(-40, 30), anchor="bottomRight",
                children=[money_row("Price", unprice, size=48, color="#FFFFFF",
-                                   icon="CommonAtlas/Img_ty_diamondgrey")]),
+                                   icon="CommonAtlas/Img_ty_diamondgrey", width=330)]),
         button(mx, "CommonAtlas/Bt_ty_yellow1", (360, 120), pos=(-40, 30), anchor="bottomRight",
                children=[label("Label", "UI_Max", size=52, color="#FFFFFF", outline="#8A5A00",
                                box=(340, 100))])])
@@ -319,13 +320,23 @@ def lotto_stage_tip_panel():
 
 
 def main():
+    check = "--check" in sys.argv  # the committed templates are what this writes
+    stale = []
     for panel in (power_ball(), power_ball_tip(), lotto_stage_panel(), lotto_stage_tip_panel()):
         path = os.path.join(ROOT, "assets", "Panels", panel["name"] + ".json")
+        body = json.dumps(panel, ensure_ascii=False, indent=1) + "\n"
+        if check:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != body:
+                    stale.append(path)
+            continue
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(panel, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+            f.write(body)
         print("Panels/%s.json written" % panel["name"])
+    for path in stale:
+        print("stale: %s (run tools/panelgen/lotto_panels.py)" % path)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
