@@ -1,7 +1,6 @@
 #include "boot/StartGame.h"
 
 #include "boot/GameStartupSteps.h"
-#include "boot/MapPanelsByName.h"
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
@@ -19,7 +18,6 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     GameStartupSteps::Serve();  // before the start object runs start-up
     RegisterCameraTasks();
     RegisterLottoTasks();
-    MapPanelsByName::Serve();
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();
     BootGame(world, saveDir);
