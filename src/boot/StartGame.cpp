@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
+#include "lotto/LottoTasks.h"
 #include "platform/loaders/ParticleDrawing.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/World.h"
@@ -16,6 +17,7 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     StartedGame started;
     GameStartupSteps::Serve();  // before the start object runs start-up
     RegisterCameraTasks();
+    RegisterLottoTasks();
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();
     BootGame(world, saveDir);

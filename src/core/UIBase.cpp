@@ -31,6 +31,14 @@ void UIBase::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
         EnableCameraTouch(false);
 }
 
+void UIBase::RemoveClickSound(const sw::Button& button) {
+    for (size_t i = 0; i < BtnArray.size() && i < soundListeners_.size(); ++i)
+        if (BtnArray[i].Get() == &button && soundListeners_[i] != 0) {
+            BtnArray[i].Get()->RemoveListener(soundListeners_[i]);
+            soundListeners_[i] = 0;
+        }
+}
+
 void UIBase::OnShow() {
     m_HandleAble = true;
 }

@@ -36,6 +36,9 @@ public:
 
     virtual void DoEvent(EventID eventID, const EventArgs& param);
 
+    // Takes the shared click sound off one of the panel's buttons (it plays its own).
+    void RemoveClickSound(const sw::Button& button);
+
     // Runs action once: only while the panel accepts a close request, which this takes.
     void CloseUI(const std::function<void()>& action = {});
     // The Escape key reached this panel, the topmost pop-up: close as its close button would.

@@ -9,7 +9,9 @@
 #include "core/Save.h"
 #include "core/TimeTool.h"
 #include "core/TipsManager.h"
+#include "core/UIManager.h"
 #include "lotto/LottoDraw.h"
+#include "lotto/UIPowerBall.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/World.h"
@@ -31,6 +33,7 @@ void LottoStageManager::Init() {
     LottoEntrySlot::Instance().served = this;
     LottoPrizeSlot::Instance().served = this;
     LottoClockSlot::Instance().served = this;
+    PowerBallPanelSlot::Instance().served = this;
     drawEnd_ = EventManager::Instance().Register(
         EventID::LottoStateChange, [this](int, const EventArgs& param) {
             if (param[0].Is<bool>() && !param[0].As<bool>() && IsLottoStageing()) {
@@ -62,6 +65,8 @@ void LottoStageManager::OnDestroy() {
         LottoPrizeSlot::Instance().served = nullptr;
     if (LottoClockSlot::Instance().served == this)
         LottoClockSlot::Instance().served = nullptr;
+    if (PowerBallPanelSlot::Instance().served == this)
+        PowerBallPanelSlot::Instance().served = nullptr;
     if (EventManager::HasInstance())
         EventManager::Instance().UnRegister(drawEnd_);
 }
@@ -189,6 +194,10 @@ void LottoStageManager::Clearing(bool ads) {
     Save::Set(keys::GetAcceptPrize, false);
     const float amount = ProfitPrice() * (ads ? 2.0f : 1.0f);
     EventManager::Instance().Send(EventID::AddReward, {1, static_cast<double>(amount)});
+}
+
+void LottoStageManager::OpenPowerBallPanel() {
+    UIManager::Instance().OpenUI<UIPowerBall>(UILevel::PopUp);
 }
 
 int LottoStageManager::GetLevel(LottoStageID id) {

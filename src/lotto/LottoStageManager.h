@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/Ids.h"
 #include "customers/LottoEntry.h"
+#include "map/MapPanels.h"
 #include "platform/scene/Singleton.h"
 #include "platform/timer/Timer.h"
 #include "shop/LottoPrize.h"
@@ -17,7 +18,8 @@ namespace Mirvane {
 class LottoStageManager : public sw::SingletonComponent<LottoStageManager>,
                           public LottoEntry,
                           public LottoPrize,
-                          public LottoClock {
+                          public LottoClock,
+                          public PowerBallPanelSeam {
 public:
     static constexpr double kDefaultShare = 30;
 
@@ -56,6 +58,8 @@ public:
     void CloseLottoStage();
     // The house share to the player (doubled for a watched advert).
     void Clearing(bool ads);
+    // A tap on the stage building: the power-ball panel.
+    void OpenPowerBallPanel() override;
 
     // The stage's two diamond upgrade tracks.
     static int GetLevel(LottoStageID id);

@@ -66,16 +66,16 @@ inline void OpenOfficesPanel() {
 
 // The ball machine under the lotto stage is reset when the tutorial raises the stage. The lotto
 // stage serves it once it exists.
-class BallMachine {
+class BallMachineReset {
 public:
-    virtual ~BallMachine() = default;
+    virtual ~BallMachineReset() = default;
     virtual void Reset() = 0;
 };
 
-using BallMachineSlot = sw::Served<BallMachine>;
+using BallMachineSlot = sw::Served<BallMachineReset>;
 
 inline void ResetBallMachine() {
-    if (BallMachine* machine = BallMachineSlot::Find("乐透台尚未接入, 摇奖机不重置"))
+    if (BallMachineReset* machine = BallMachineSlot::Find("乐透台尚未接入, 摇奖机不重置"))
         machine->Reset();
 }
 

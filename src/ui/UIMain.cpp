@@ -31,6 +31,7 @@ void UIMain::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     StartHintWobbles();
     SetShown("TaskTip", false);
     MainHudSlot::Instance().served = this;
+    PowerBallButtonSlot::Instance().served = this;  // the tutorial's ShowLotto
 }
 
 void UIMain::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
@@ -43,6 +44,8 @@ void UIMain::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
 void UIMain::OnDestroy() {
     if (MainHudSlot::HasInstance() && MainHudSlot::Instance().served == this)
         MainHudSlot::Instance().served = nullptr;
+    if (PowerBallButtonSlot::HasInstance() && PowerBallButtonSlot::Instance().served == this)
+        PowerBallButtonSlot::Instance().served = nullptr;
     // The timers call back into the panel: they go with it.
     tipTimer.Cancel();
     paperTimer_.Cancel();

@@ -15,6 +15,7 @@
 #include "platform/timer/Timer.h"
 #include "platform/tween/Tween.h"
 #include "ui/MainHud.h"
+#include "ui/PowerBallButton.h"
 
 namespace sw {
 class GameObject;
@@ -27,7 +28,7 @@ namespace Mirvane {
 
 class UIMainData : public sw::UiPanelData {};
 
-class UIMain : public UIBase, public MainHud {
+class UIMain : public UIBase, public MainHud, public PowerBallButton {
 public:
     // Income-multiplier cap and step, in seconds (the offers' machinery reads them).
     int MaxIncomeTime = 2400;
@@ -49,7 +50,7 @@ public:
     void ShowFinishCard() override;
     // The tutorial's reveals: the button pops in at the screen centre and flies to its place.
     void ShowResearch();
-    void ShowLotto();
+    void ShowLotto() override;
 
     void RefreshDataUI();
     void RefreshTask();

@@ -474,6 +474,15 @@ UI = {
                                "공이 뽑히면 운 좋은 손님이 상금을 받고, 당신은 하우스 몫을 받습니다."),
     "UI_LottoUpgrades": ("Lotto stage upgrades", "乐透台升级", "樂透台升級", "ロトステージ強化",
                          "로또 무대 강화"),
+    "UI_LottoUpgradesHelp": ("Spend diamonds to grow the stage: the prize pool adds to every "
+                             "draw's pot, marketing draws more passers-by to the stage.",
+                             "花费钻石升级乐透台：奖金池让每次抽奖的奖池更大，营销吸引更多路人参加。",
+                             "花費鑽石升級樂透台：獎金池讓每次抽獎的獎池更大，行銷吸引更多路人參加。",
+                             "ダイヤでステージを強化：賞金プールで毎回の賞金が増え、"
+                             "マーケティングで参加する通行人が増えます。",
+                             "다이아로 무대를 강화하세요: 상금 풀은 매 추첨의 상금을 늘리고, "
+                             "마케팅은 더 많은 행인을 끌어들입니다."),
+    "UI_Upgrades": ("Upgrades", "升级", "升級", "強化", "강화"),
     # offers
     "UI_VipBonus": ("VIP Bonus", "贵宾红包", "貴賓紅包", "VIPボーナス", "VIP 보너스"),
     "UI_VipBonusDesc": ("A big spender is in town! Watch an ad to pocket a fat bonus.",
