@@ -27,7 +27,7 @@ bool ReadNothing(sw::Component&, const nlohmann::json& node, std::string& error)
     return ReadFields(node, {}, error);
 }
 
-const bool kRegistered = [] {
+const bool kCustomerLoadersRegistered = [] {
     sw::Prefabs::RegisterLoader("NPC", ReadAgent);
     sw::Prefabs::RegisterLoader("RichMan", ReadAgent);
     sw::Prefabs::RegisterLoader("HeadTips", ReadNothing);

@@ -8,6 +8,7 @@
 #include "core/ExtendTool.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "customers/CarPark.h"
 #include "customers/HeadTips.h"
 #include "customers/LottoEntry.h"
@@ -39,10 +40,6 @@ constexpr float kPhotoInterval = 0.4f;
 // Wandering points 顾客路径_2 .. 顾客路径_37.
 constexpr int kFirstWanderPoint = 2;
 constexpr int kLastWanderPoint = 37;
-
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
 
 CounterID CounterOf(int countIndex) {
     return static_cast<CounterID>(static_cast<int>(CounterID::Counter_1) + countIndex);
@@ -615,7 +612,7 @@ void NPC::Clearing(bool winner) {
             scrape->gameObject().SetActive(true);
         ShowPay(bill);
     }
-    if (!TutorialFinished())
+    if (!FirstTutorialFinished())
         Save::Set(keys::Close, true);
 }
 

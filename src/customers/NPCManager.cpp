@@ -8,6 +8,7 @@
 #include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "customers/IncomeBoost.h"
 #include "customers/NPC.h"
 #include "platform/base/Log.h"
@@ -30,10 +31,6 @@ constexpr int kFirstFoodResearch = static_cast<int>(ResearchItemID::新食品区
 constexpr int kFirstCounterIncome = static_cast<int>(ResearchItemID::柜台1增加柜台收益1);
 constexpr int kResearchPerCounter = 8;
 constexpr double kTallySeconds = 600;
-
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
 
 }  // namespace
 
@@ -89,7 +86,7 @@ NPC* NPCManager::CreateNpc(int index, int order) {
     const bool vip = OfficeManager::IsVip();
     npc->Init(index, order, winner, vip);
     ++tally.customers;
-    if (!TutorialFinished())
+    if (!FirstTutorialFinished())
         GuidNpc = sw::Handle<NPC>(npc);
     return npc;
 }

@@ -45,7 +45,7 @@ bool ReadCursor(sw::Component& c, const json& node, std::string& error) {
                       error);
 }
 
-const bool kRegistered = [] {
+const bool kLottoLoadersRegistered = [] {
     sw::Prefabs::RegisterLoader("BallMachine", ReadBallMachine);
     sw::Prefabs::RegisterLoader("WindTool", ReadWindTool);
     sw::Prefabs::RegisterLoader("Odds", ReadOdds);

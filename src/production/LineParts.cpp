@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "platform/render/MaterialLibrary.h"
 #include "production/PipelineManager_A.h"
 #include "production/ProductionIds.h"
@@ -15,9 +16,6 @@ using namespace Mirvane;
 
 namespace {
 
-bool GuideOver() {
-    return Save::Get(keys::FinishGuidance);
-}
 std::string LineNumber(PipelineID p) {
     return std::to_string(PipelineManager_A::GetIndex(p) + 1);
 }
@@ -185,12 +183,12 @@ void Paper::OnGuide() {
     }
     if (machine)
         machine->PutPaper(index);
-    if (!GuideOver())
+    if (!FirstTutorialFinished())
         Save::Set(keys::CanUnlockPipeline, true);
 }
 
 void Paper::OnFinish() {
-    if (GuideOver()) {
+    if (FirstTutorialFinished()) {
         if (PaperMachine* machine = PipelineManager_A::Instance().Machine(machineIndex))
             machine->PlayPart(index);
     } else if (!Save::Get(keys::FirstMakeS)) {
@@ -363,7 +361,7 @@ void ScratchcardMake::OnClipEvent(const sw::AnimationEvent& e) {
     } else if (name == "Finish") {
         floor.ShowCardPlace(p_ID);
         floor.RemoveCard(*this);
-        if (!GuideOver() && !Save::Get(keys::CardFinish)) {
+        if (!FirstTutorialFinished() && !Save::Get(keys::CardFinish)) {
             PointGuideAtNpc();
             Save::Set(keys::CardFinish, true);
         }

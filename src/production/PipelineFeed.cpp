@@ -3,6 +3,7 @@
 
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "platform/scene/World.h"
 #include "production/AutoFillBoost.h"
 #include "production/PipelineManager.h"
@@ -14,9 +15,6 @@ using namespace Mirvane;
 
 namespace {
 
-bool GuideOver() {
-    return Save::Get(keys::FinishGuidance);
-}
 std::string RollTemplate(int machineIndex) {
     return machineIndex != 0 ? "PaperLeft" : "PaperRight";
 }
@@ -103,7 +101,7 @@ void PipelineManager_A::PaperTransport(int machineIndex, std::function<void()> d
     for (int k = 0; k < 3; ++k)
         AddPaperCount(GetP_ID(machineIndex * 3 + k), list);
     StartCoroutine(IPaperTransport(machineIndex, list, std::move(done)));
-    if (!GuideOver()) {
+    if (!FirstTutorialFinished()) {
         if (Paper* first = papers[0].Get())
             PointGuideAt(first->papar);
         Save::Set(keys::Paper, true);
@@ -133,7 +131,7 @@ void PipelineManager_A::ScratchcardMake(PipelineID p, ScratchcardID s, bool firs
         return;
     card->Init(p, s, GetPipelineSpeed(p));
     map[p].push_back(card);
-    if (first && !GuideOver()) {
+    if (first && !FirstTutorialFinished()) {
         PointGuideAt(card->root ? &card->root->gameObject() : nullptr);
         Save::Set(keys::Card, true);
     }

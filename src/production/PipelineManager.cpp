@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/Save.h"
 #include "core/TipsManager.h"
+#include "core/TutorialFlags.h"
 #include "platform/base/Log.h"
 #include "production/CartSpawner.h"
 #include "production/LineAnimation.h"
@@ -25,10 +26,6 @@ const PipelineData* Line(PipelineID p) {
 }
 
 const std::vector<ScratchcardID> kNoOrders;
-
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
 
 }  // namespace
 
@@ -157,7 +154,7 @@ void PipelineManager::BeginMakeMakeScratchcard(PipelineID p, ScratchcardID s, in
     isMakeScratchcard[index] = true;
     runningKind[index] = s;
     // During the tutorial the order-finish panel ends the first job; it has no timer.
-    if (TutorialFinished())
+    if (FirstTutorialFinished())
         StartJobTimer(p, s);
 }
 

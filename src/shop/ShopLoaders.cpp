@@ -57,7 +57,7 @@ bool ReadShelf(sw::Component& c, const json& node, std::string& error) {
     return sw::loaders::ReadFields(node, {{"c_ID", IdField(shelf.c_ID)}}, error);
 }
 
-const bool kRegistered = [] {
+const bool kShopLoadersRegistered = [] {
     sw::Prefabs::RegisterLoader("Counter", ReadCounter);
     sw::Prefabs::RegisterLoader("FoodStore", ReadFoodStore);
     sw::Prefabs::RegisterLoader("UnLack", ReadUnLack);

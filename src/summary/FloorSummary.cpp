@@ -8,6 +8,7 @@
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "floor/PointManager.h"
+#include "lotto/LottoStageManager.h"
 #include "platform/scene/World.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
@@ -92,6 +93,16 @@ void WriteFloorSummary(nlohmann::json& out) {
         floor["average_seconds"] = std::move(averages);
         const double hours = now / 3600;
         floor["visits_per_hour"] = hours > 0 ? std::round(t.customers / hours * 10) / 10 : 0.0;
+    }
+    if (LottoStageManager::HasInstance()) {
+        const LottoStageManager& stage = LottoStageManager::Instance();
+        floor["lotto"] = {{"running", stage.IsLottoStageing()},
+                          {"seconds_left", std::round(stage.RemianLottoTime)},
+                          {"tickets", stage.JionCount()},
+                          {"ticket_price", stage.Price()},
+                          {"house_share_percent", stage.Odds()},
+                          {"share_collectable", stage.CanAcceptPrize()},
+                          {"share", stage.ProfitPrice()}};
     }
     out["floor"] = std::move(floor);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "platform/base/Log.h"
@@ -20,13 +21,7 @@
 
 using namespace Mirvane;
 
-namespace {
-
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Car::OnCreate(const std::string& poolName) {
     AIComponent::OnCreate(poolName);
@@ -124,7 +119,7 @@ void Car::CompleteIn() {
     CarManager::Instance().AddCar(*this);
     if (particle)
         particle->Stop();
-    if (!TutorialFinished()) {
+    if (!FirstTutorialFinished()) {
         NPC* guided = NPCManager::Instance().GuidNpc.Get();
         PointGuideAt(guided ? &guided->gameObject() : nullptr);
         Save::Set(keys::GetOff, true);

@@ -3,6 +3,7 @@
 #include "core/LayerID.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "floor/PointManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
@@ -17,13 +18,7 @@
 
 using namespace Mirvane;
 
-namespace {
-
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CarManager::Init() {
     EventManager& events = EventManager::Instance();
@@ -70,7 +65,7 @@ void CarManager::InitPark() {
     BuildParkMap();
     parkedCarMap.clear();
     curCount_ = 0;
-    if (TutorialFinished())
+    if (FirstTutorialFinished())
         StartCarStream();
     SetBoardText();
 }

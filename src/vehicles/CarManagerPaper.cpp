@@ -2,6 +2,7 @@
 // four lines or more are unlocked, a second apart.
 #include "core/PoolManager.h"
 #include "core/Save.h"
+#include "core/TutorialFlags.h"
 #include "floor/PointManager.h"
 #include "production/PipelineManager.h"
 #include "vehicles/CarManager.h"
@@ -15,19 +16,15 @@ constexpr float kReadyTime = 22;
 constexpr float kTutorialReadyTime = 20;
 constexpr int kTwoTruckLines = 4;
 
-bool TutorialFinished() {
-    return Save::Get(keys::FinishGuidance);
-}
-
 }  // namespace
 
 float CarManager::GetPaparCarReadyTime() {
-    return TutorialFinished() ? kReadyTime : kTutorialReadyTime;
+    return FirstTutorialFinished() ? kReadyTime : kTutorialReadyTime;
 }
 
 void CarManager::PaperCarReady() {
     // The tutorial brings its own truck (the CreatePaperCar task).
-    if (!TutorialFinished())
+    if (!FirstTutorialFinished())
         return;
     StartCoroutine(ISendPaperCar());
 }

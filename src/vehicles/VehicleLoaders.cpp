@@ -23,7 +23,7 @@ bool ReadAgent(sw::Component& c, const json& node, std::string& error) {
     return ReadFields(node, {{"MoveSpeed", Number([&](float v) { agent.MoveSpeed = v; })}}, error);
 }
 
-const bool kRegistered = [] {
+const bool kVehicleLoadersRegistered = [] {
     for (const char* type : {"Car", "PaperCar", "Cart"})
         sw::Prefabs::RegisterLoader(type, ReadAgent);
     return true;

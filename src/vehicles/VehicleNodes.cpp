@@ -23,7 +23,7 @@ void RegisterVehicleNodes() {
 namespace {
 
 // Before any template names a vehicle tree.
-const bool kRegistered = [] {
+const bool kVehicleNodesRegistered = [] {
     RegisterVehicleNodes();
     return true;
 }();

@@ -67,7 +67,7 @@ bool ReadCameraManager(sw::Component& c, const json& node, std::string& error) {
                       error);
 }
 
-const bool kRegistered = [] {
+const bool kWorldLoadersRegistered = [] {
     sw::Prefabs::RegisterLoader("LayerBase", ReadLayerBase);
     sw::Prefabs::RegisterLoader("CameraManager", ReadCameraManager);
     return true;

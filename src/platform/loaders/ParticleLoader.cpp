@@ -101,7 +101,7 @@ bool ReadParticleSystem(Component& c, const json& node, std::string& error) {
                       error);
 }
 
-const bool kRegistered = [] {
+const bool kParticleLoaderRegistered = [] {
     Prefabs::RegisterLoader("ParticleSystem", ReadParticleSystem);
     return true;
 }();

@@ -129,7 +129,7 @@ bool ReadCamera(Component& c, const json& node, std::string& error) {
     return ok;
 }
 
-const bool kRegistered = [] {
+const bool kSceneLoadersRegistered = [] {
     Prefabs::RegisterLoader("Camera", ReadCamera);
     Prefabs::RegisterLoader("MeshRenderer", ReadMeshRenderer);
     Prefabs::RegisterLoader("NavSurface", ReadNavSurface);

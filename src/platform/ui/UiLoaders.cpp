@@ -159,7 +159,7 @@ bool ReadFadeGroup(Component& c, const json& node, std::string& error) {
                       error);
 }
 
-const bool kRegistered = [] {
+const bool kUiLoadersRegistered = [] {
     Prefabs::RegisterLoader("RectTransform", ReadRectTransform);
     Prefabs::RegisterLoader("Canvas", ReadCanvas);
     Prefabs::RegisterLoader("Image", ReadImage);

@@ -147,7 +147,7 @@ bool ReadRectMask(Component& c, const json& node, std::string& error) {
                       error);
 }
 
-const bool kRegistered = [] {
+const bool kWidgetLoadersRegistered = [] {
     Prefabs::RegisterLoader("Toggle", ReadToggle);
     Prefabs::RegisterLoader("ToggleGroup", ReadToggleGroup);
     Prefabs::RegisterLoader("Slider", ReadSlider);
