@@ -1,6 +1,7 @@
 #include "factoryui/PanelBits.h"
 
 #include "core/LocalizationManager.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace Mirvane::factory {
 
@@ -9,6 +10,21 @@ std::string Fill(std::string_view pattern, std::string_view value) {
     if (size_t at = out.find("{0}"); at != std::string::npos)
         out.replace(at, 3, value);
     return out;
+}
+
+void Replay(sw::GameObject* particle) {
+    if (!particle)
+        return;
+    particle->SetActive(false);
+    particle->SetActive(true);
+    sw::Handle<sw::GameObject> burst(particle);
+    sw::tween::DelayedCall(
+        0.4f,
+        [burst] {
+            if (sw::GameObject* object = burst.Get())
+                object->SetActive(false);
+        },
+        true);
 }
 
 std::string Localized(std::string_view key) {

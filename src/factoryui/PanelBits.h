@@ -28,13 +28,8 @@ inline void Show(sw::GameObject* object, bool shown) {
         object->SetActive(shown);
 }
 
-// Restarts the burst under a button so each press shows.
-inline void Replay(sw::GameObject* particle) {
-    if (!particle)
-        return;
-    particle->SetActive(false);
-    particle->SetActive(true);
-}
+// Restarts the burst under a button so each press shows; it goes out again by itself.
+void Replay(sw::GameObject* particle);
 
 // pattern with "{0}" replaced by value: "{0}/min", "LV:{0}", "${0}".
 std::string Fill(std::string_view pattern, std::string_view value);

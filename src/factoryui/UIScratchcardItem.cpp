@@ -64,6 +64,7 @@ void UIScratchcardItem::Awake() {
     imgIcon = Widget<sw::UiImage>(row, "imgIcon");
     imgTip = Widget<sw::UiImage>(row, "imgTip");
     rtOnSale = factory::Child(row, "rtOnSale");
+    stock_ = factory::Child(row, "Stock");
     Particle = factory::Child(row, "Particle");
     bntProcuce = Widget<sw::Button>(row, "bntProcuce");
     bntAddItem = Widget<sw::Button>(row, "bntAddItem");
@@ -93,6 +94,7 @@ void UIScratchcardItem::Init(const ScratchcardData& card, const CounterData& cou
         tip.AppendInterval(1.5f).SetLoops(-1, sw::tween::LoopType::Yoyo).SetUpdate(true);
         tip.SetTarget(&marker).SetLink(&marker.gameObject());
     }
+    factory::Show(Particle, false);
     s_Data = &card;
     c_Data = &counter;
     numberID = number;
@@ -115,6 +117,7 @@ void UIScratchcardItem::RefreshUI() {
     const bool making = PipelineManager::IsMakeScratchcard(numberID, kind());
     const int stock = PipelineManager::CurrentScratchcardCount(numberID, kind());
     factory::Show(rtOnSale, false);
+    factory::Show(stock_, false);
     for (sw::Button* button : {bntProcuce, bntAddItem, bntCanUnlock, bntLocked, bntInProgress})
         factory::Show(button, false);
     ShowTip(false);
@@ -183,6 +186,7 @@ void UIScratchcardItem::RefreshTime() {
 void UIScratchcardItem::RefreashCount() {
     if (!s_Data)
         return;
+    factory::Show(stock_, true);
     if (texCurrentCapacity)
         texCurrentCapacity->SetText(
             std::to_string(PipelineManager::CurrentScratchcardCount(numberID, kind())));

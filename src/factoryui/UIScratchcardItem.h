@@ -66,6 +66,7 @@ private:
     sw::UiImage* imgTip = nullptr;
     sw::UiImage* imgTime_F = nullptr;
     sw::GameObject* rtOnSale = nullptr;
+    sw::GameObject* stock_ = nullptr;
     sw::GameObject* Particle = nullptr;
     sw::Button* bntProcuce = nullptr;
     sw::Button* bntAddItem = nullptr;
