@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "customers/NPCManager.h"
+#include "factoryui/FactoryPanels.h"
 #include "foodpanel/FoodPanelServer.h"
 #include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
@@ -49,6 +50,7 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
             UIGM::Create();
             FoodPanelServer::Serve();
             OfficePanelServer::Serve();
+            FactoryPanels::Instance();  // a tapped line or counter opens its panel
             return true;
         case StartupStep::UILoading:  // play starts when it closes
             UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);

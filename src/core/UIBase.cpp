@@ -47,6 +47,12 @@ void UIBase::OnHide() {
     m_HandleAble = false;
 }
 
+void UIBase::MuteClickSound(const sw::Button* button) {
+    for (size_t i = 0; i < BtnArray.size() && i < soundListeners_.size(); ++i)
+        if (sw::Button* b = BtnArray[i].Get(); b && b == button)
+            b->RemoveListener(soundListeners_[i]);
+}
+
 void UIBase::OnClose() {
     m_HandleAble = false;
     if (!m_IsInit)

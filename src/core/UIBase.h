@@ -57,6 +57,9 @@ public:
     }
 
 protected:
+    // The button plays its own sound in its action instead of the panel's click.
+    void MuteClickSound(const sw::Button* button);
+
     void OnInit(const std::shared_ptr<sw::UiPanelData>& data) override;
     void OnShow() override;
     void OnHide() override;

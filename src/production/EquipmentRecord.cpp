@@ -63,8 +63,11 @@ void EquipmentRecord::UpgradeLevel() {
         return;
     const EquipmentData* data = data_;
     MoveCameraToBuilding(LayerID::流水线装备, IdNumber(data->ID) - 1, [data] {
-        // Priced on arrival, at the level it still has.
+        // Priced on arrival, at the level it still has; flights asked for by a held button
+        // while the last level was being paid for buy nothing once the money is short.
         EquipmentRecord record(*data);
+        if (record.IsMaxLevel() || !record.CanUpgrade())
+            return;
         PlayMapParticle(data->ID);
         DataManager::Instance().UseMoney(record.GetUpgradePrice());
         record.SetLevel(record.GetLevel() + 1);

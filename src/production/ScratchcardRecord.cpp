@@ -71,6 +71,8 @@ void ScratchcardRecord::SetIsUnLock(bool bought) {
 }
 
 void ScratchcardRecord::UnlockScratchcard() {
+    if (IsUnLock())
+        return;  // a second tap before the row redraws buys nothing more
     if (!CanUnlockScratchcard()) {
         OpenVipBonusPanel();
         return;

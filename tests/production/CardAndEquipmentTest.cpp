@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "production/EquipmentRecord.h"
 #include "production/ProductionFixture.h"
@@ -139,6 +140,30 @@ TEST_F(Cards, NoUpgradeAtTheTopOrWithoutTheMoney) {
     DataManager::Instance().SetMoney(99);
     Equipment(EquipmentID::Equipment_1).UpgradeLevel();
     EXPECT_TRUE(journal.empty());
+}
+
+// A held button asks again while the camera still flies to the last level's purchase: each
+// arrival buys only what the money pays for then, never going below zero.
+TEST_F(Cards, FlightsThatArriveAfterTheMoneyRanOutBuyNothing) {
+    auto run = Run();
+    test::CameraStandIn camera(journal);
+    DataManager::Instance().SetMoney(150);
+    Equipment(EquipmentID::Equipment_1).UpgradeLevel();
+    std::function<void()> first = std::move(camera.pending);
+    Equipment(EquipmentID::Equipment_1).UpgradeLevel();  // still affordable when asked
+    first();
+    camera.Arrive();
+    EXPECT_EQ(Equipment(EquipmentID::Equipment_1).GetLevel(), 2);
+    EXPECT_DOUBLE_EQ(Money(), 50);
+}
+
+TEST_F(Cards, ASecondTapOnABoughtKindBuysNothing) {
+    auto run = Run();
+    DataManager::Instance().SetMoney(250);
+    Research("柜台1研究新刮刮乐1");
+    Card(S2).UnlockScratchcard();
+    Card(S2).UnlockScratchcard();
+    EXPECT_DOUBLE_EQ(Money(), 150);
 }
 
 TEST_F(Cards, WithNoCameraTheUpgradeHappensAtOnce) {

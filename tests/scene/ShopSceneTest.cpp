@@ -182,6 +182,9 @@ TEST_F(ShopScene, EveryNamedEffectExists) {
             names.push_back(row["ID"].get<std::string>());
     for (const json& row : Table("Counter"))
         names.push_back(row["ID"].get<std::string>() + "_Unlock");
+    for (const json& row : Table("Pipeline"))  // line 1 comes with the factory
+        if (row["ID"].get<std::string>() != "Pipeline_1")
+            names.push_back(row["ID"].get<std::string>() + "_Unlock");
     for (const std::string& name : names)
         EXPECT_TRUE(MapManager::Instance().HasParticle(name)) << name;
 }

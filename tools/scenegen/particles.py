@@ -68,6 +68,10 @@ def effects():
         for k in range(5):
             out.append(effect("Equipment_%d" % (5 * i + k + 1), [PIECE_X[k], 1.5, z],
                               burst(["#26A69A", "#FFD54F"], 24)))
+    # Line 1 comes with the factory; every line bought later bursts as it appears.
+    for i in range(1, LINES):
+        out.append(effect("Pipeline_%d_Unlock" % (i + 1), [(LINE_X[0] + LINE_X[1]) / 2, 1.5,
+                                                           LINE_Z[i]], burst(CONFETTI, 48)))
     for c in range(COUNTERS):
         out.append(effect("Counter_%d_Unlock" % (c + 1), [COUNTER_X, 1.5, COUNTER_Z[c]],
                           burst(CONFETTI, 36)))
