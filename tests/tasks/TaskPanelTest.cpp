@@ -164,5 +164,22 @@ TEST_F(TaskPanel, AStageAllClaimedShowsTheChestAtOnceAndTheFingerOnlyTheFirstTim
     EXPECT_EQ(finger.pointedAt.size(), 1u);
 }
 
+TEST_F(TaskPanel, TheLastChestClosesThePanelAndEndsTheChain) {
+    data.Write("Task", R"([{"ID": "task_1", "Describe": "Task_1_Describe", "Type": 9,
+        "TargetID": "null", "NeedCount": 1, "RewardType": 1, "Reward": 25, "SkillID": "null",
+        "StateID": 1}])");
+    run = Run();
+    TaskManager::Instance().AddNpcCount(1);
+    TaskManager::Instance().CompleteTask(*DataManager::Instance().GetTaskData("task_1"));
+    UITaskPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    test::EventLog ended(EventID::CompleteAllTask);
+    Tap(*Find(*panel, "Bg/Stage/btnStateBox"));
+    EXPECT_TRUE(TaskManager::Instance().IsCompleteAllTask());
+    EXPECT_EQ(ended.sent.size(), 1u);
+    EXPECT_EQ(UIManager::Instance().GetUI<UITaskPanel>(), nullptr);
+    EXPECT_EQ(TaskManager::Instance().GetFirstTaskData(), nullptr);
+}
+
 }  // namespace
 }  // namespace Mirvane

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "offline/UIOFFLINEINCOME.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "support/GameHarness.h"
 
@@ -32,6 +33,9 @@ TEST(WelcomeBack, TwoHoursAwayOpenTheCappedOfferAndCollectingPaysWhatItShows) {
         return sw::FindWidget<sw::UiText>(panel.gameObject(), path)->text();
     };
     EXPECT_EQ(shown("Bg/texOfflineTime"), "02:00:00");  // capped at two hours
+    EXPECT_FLOAT_EQ(
+        sw::FindWidget<sw::UiImage>(panel.gameObject(), "Bg/Ring/imgTime_F")->fillAmount(),
+        1);  // a full ring
     const std::string price = shown("Bg/Price/texPrice");
     EXPECT_EQ(price, NumberFormat::double2String(panel.price));
     const double before = DataManager::Instance().Money();
