@@ -4,6 +4,7 @@
 #include "core/CameraTouch.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "core/Util.h"
 #include "platform/ui/Button.h"
 
 namespace Mirvane {
@@ -92,6 +93,22 @@ void UIBase::CloseUI(const std::function<void()>& action) {
     m_HandleAble = false;
     if (action)
         action();
+}
+
+void UIBase::SlideOutAndClose(sw::UiImage* mask, sw::Transform* body, std::function<void()> then) {
+    CloseUI([this, mask, body, then = std::move(then)] {
+        auto finish = [this, then] {
+            UIManager::Instance().CloseUI(this);
+            if (then)
+                then();
+        };
+        if (body && mask)
+            Util::DoMoveUpBackWithMask(*mask, *body, finish);
+        else if (body)
+            Util::DoMoveUpBack(*body, finish);
+        else
+            finish();
+    });
 }
 
 void UIBase::OnBackKey() {

@@ -84,13 +84,7 @@ void UIFood::ClearItems() {
 }
 
 void UIFood::Close() {
-    CloseUI([this] {
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoMoveUpBackWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    SlideOutAndClose(Mask, Bg);
 }
 
 void UIFood::OnClose() {

@@ -80,13 +80,7 @@ void UIOffices::ScrollTo(UIOfficeItem& item) {
 }
 
 void UIOffices::Close() {
-    CloseUI([this] {
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoMoveUpBackWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    SlideOutAndClose(Mask, Bg);
 }
 
 void UIOffices::RecycleRows() {

@@ -166,19 +166,7 @@ void UITaskPanel::OnCloseClick() {
 }
 
 void UITaskPanel::CloseUICall(std::function<void()> callback) {
-    CloseUI([this, callback = std::move(callback)] {
-        auto finish = [this, callback] {
-            UIManager::Instance().CloseUI(this);
-            if (callback)
-                callback();
-        };
-        if (Bg && Mask)
-            Util::DoMoveUpBackWithMask(*Mask, *Bg, finish);
-        else if (Bg)
-            Util::DoMoveUpBack(*Bg, finish);
-        else
-            finish();
-    });
+    SlideOutAndClose(Mask, Bg, std::move(callback));
 }
 
 }  // namespace Mirvane

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "support/RulesWorld.h"
+#include "support/WidgetTap.h"
 
 namespace Mirvane {
 namespace {
@@ -47,13 +48,7 @@ struct AdService : test::RulesWorld {
         sw::Transform* t = Screen()->transform().Find(path);
         ASSERT_NE(t, nullptr);
         ASSERT_TRUE(t->gameObject().activeInHierarchy()) << path << " is hidden";
-        sw::UiSystem::Instance().Layout();
-        const sw::Rect r = t->gameObject().GetComponent<sw::RectTransform>()->screenRect();
-        const sw::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Down, sw::kMousePointerId, at);
-        run->StepSeconds(1.0 / 30, 1.0 / 30);
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Up, sw::kMousePointerId, at);
-        run->StepSeconds(1.0 / 30, 1.0 / 30);
+        test::TapWidget(*run, *t);
     }
     std::vector<nlohmann::json> AnalyticsLines() const {
         std::vector<nlohmann::json> lines;

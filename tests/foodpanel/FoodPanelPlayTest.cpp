@@ -18,6 +18,7 @@
 #include "progression/ResearchPanels.h"
 #include "shop/FoodRecord.h"
 #include "support/GameHarness.h"
+#include "support/WidgetTap.h"
 #include "world/LayerBase.h"
 #include "world/MapManager.h"
 
@@ -80,13 +81,6 @@ std::string ButtonsShown(const UIFoodItem& row) {
         if (row.transform().Find(name)->gameObject().activeSelf())
             shown += std::string(shown.empty() ? "" : " ") + name;
     return shown;
-}
-
-// The middle of a widget where the next frame draws it.
-sw::Vector2 MiddleOf(const sw::Transform& widget) {
-    sw::UiSystem::Instance().Layout();
-    const sw::Rect r = widget.gameObject().GetComponent<sw::RectTransform>()->screenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 TEST(FoodPanelPlay, ATapOnAFoodStoreOpensThePanelWithEveryStoreInItsState) {

@@ -16,6 +16,7 @@
 #include "platform/ui/UiText.h"
 #include "progression/OfficeRecord.h"
 #include "support/GameHarness.h"
+#include "support/WidgetTap.h"
 #include "world/LayerBase.h"
 #include "world/MapManager.h"
 
@@ -62,12 +63,6 @@ std::string Shown(const UIOfficeItem& row) {
         if (row.transform().Find(name)->gameObject().activeSelf())
             shown += std::string(shown.empty() ? "" : " ") + name;
     return shown;
-}
-
-sw::Vector2 MiddleOf(const sw::Transform& widget) {
-    sw::UiSystem::Instance().Layout();
-    const sw::Rect r = widget.gameObject().GetComponent<sw::RectTransform>()->screenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 TEST(OfficePanelPlay, ATapOnTheOfficesOpensEveryOfficeInItsState) {

@@ -16,6 +16,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
 #include "support/RulesWorld.h"
+#include "support/WidgetTap.h"
 
 namespace Mirvane {
 
@@ -51,15 +52,8 @@ struct Offline : test::RulesWorld {
         run->StepSeconds(1, 1.0 / 30);  // the panel pops in
         return UIManager::Instance().GetUI<UIOFFLINEINCOME>();
     }
-    // A finger on the widget where it is drawn: down in one frame, up in the next.
     static void Tap(test::GameRun& run, const sw::Component& widget) {
-        sw::UiSystem::Instance().Layout();
-        const sw::Rect r = widget.gameObject().GetComponent<sw::RectTransform>()->screenRect();
-        const sw::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Down, sw::kMousePointerId, at);
-        run.StepSeconds(1.0 / 30, 1.0 / 30);
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Up, sw::kMousePointerId, at);
-        run.StepSeconds(1.0 / 30, 1.0 / 30);
+        test::TapWidget(run, widget.transform());
     }
     static const sw::Button& Widget(UIOFFLINEINCOME& panel, const char* path) {
         return *sw::FindWidget<sw::Button>(panel.gameObject(), path);

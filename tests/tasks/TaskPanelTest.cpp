@@ -16,6 +16,7 @@
 #include "production/ScratchcardRecord.h"
 #include "progression/ResearchItemRecord.h"
 #include "support/RulesWorld.h"
+#include "support/WidgetTap.h"
 #include "tasks/TaskItemUI.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UITaskPanel.h"
@@ -88,15 +89,7 @@ struct TaskPanel : test::RulesWorld {
         run->StepSeconds(1, 1.0 / 30);  // slides up
         return panel;
     }
-    void Tap(const sw::GameObject& widget) {
-        sw::UiSystem::Instance().Layout();
-        const sw::Rect r = widget.GetComponent<sw::RectTransform>()->screenRect();
-        const sw::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Down, sw::kMousePointerId, at);
-        run->StepSeconds(1.0 / 30, 1.0 / 30);
-        sw::Input::Instance().PushPointer(sw::PointerPhase::Up, sw::kMousePointerId, at);
-        run->StepSeconds(1.0 / 30, 1.0 / 30);
-    }
+    void Tap(const sw::GameObject& widget) { test::TapWidget(*run, widget.transform()); }
     static const sw::GameObject* Find(const UIBase& panel, const char* path) {
         sw::Transform* t = panel.transform().Find(path);
         return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
