@@ -6,6 +6,8 @@
 #include "core/UIManager.h"
 #include "core/Util.h"
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/timer/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panels.h"
 #include "platform/ui/UiImage.h"
@@ -13,6 +15,9 @@
 #include "ui/UIMain.h"
 
 namespace Mirvane {
+namespace {
+constexpr double kSparkleSeconds = 0.5;
+}
 
 UIMain* OfferHud() {
     UIMain* hud = UIManager::Instance().GetUI<UIMain>();
@@ -79,6 +84,10 @@ void OfferPanel::ReplayParticle(sw::GameObject* particle) {
         return;
     particle->SetActive(false);
     particle->SetActive(true);
+    // A short burst: it must not stay over the button's label.
+    sw::timer::After(
+        kSparkleSeconds, [particle] { particle->SetActive(false); }, sw::timer::TimeMode::Real,
+        particle);
 }
 
 void OfferPanel::Declined() const {
