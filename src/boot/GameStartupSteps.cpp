@@ -9,6 +9,7 @@
 #include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
+#include "offers/OfferSeams.h"
 #include "officepanels/OfficePanelServer.h"
 #include "offline/OFFLINEManager.h"
 #include "platform/scene/GameObject.h"
@@ -131,7 +132,7 @@ bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
             UIManager::Instance().OpenUI<UIMain>(UILevel::Common);
             return true;
         case PlayStartStep::HudOffers:
-            return WithHud([](UIMain& hud) { hud.InitAds(); });
+            return WithHud([](UIMain& hud) { OfferSeams::StartOffers(hud); });
         case PlayStartStep::HudLateInit:
             return WithHud([](UIMain& hud) { hud.LataInit(); });
         case PlayStartStep::Guide:

@@ -59,7 +59,7 @@ public:
     void OutPaper(PipelineID p, ScratchcardID s, int remianCount) override;
     void OutPaper(PipelineID p) override;
     void KeepPaper(PipelineID p) override;
-    void AutoFill();
+    void AutoFill() override;
     bool IsAnimating(PipelineID p) const { return isMakeScratchcard[GetIndex(p)]; }
 
     // Paper ----------------------------------------------------------------------------------

@@ -13,6 +13,8 @@ public:
     virtual bool IsNeedPaper() const = 0;
     // Rolls in stock over all lines.
     virtual int GetPaperCount() const = 0;
+    // Puts a roll on every unlocked line at once (the automatic paper boost has started).
+    virtual void AutoFill() = 0;
 };
 
 // The factory floor of the current world; set when it starts, cleared when it goes.
@@ -20,6 +22,11 @@ using PaperStockSlot = sw::Served<PaperStock>;
 
 inline const PaperStock* FindPaperStock() {
     return PaperStockSlot::Find("没有流水线, 卷纸数量按0显示");
+}
+
+inline void FeedEveryLine() {
+    if (PaperStock* stock = PaperStockSlot::Find("没有流水线, 卷纸数量按0显示"))
+        stock->AutoFill();
 }
 
 }  // namespace Mirvane

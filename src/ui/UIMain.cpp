@@ -25,9 +25,7 @@ void UIMain::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
         fill->SetFillAmount(0);
     isPaperReadying = false;
     SetShown("rtPaperProgress", false);
-    IsBoost = false;
-    IsAutoFilling = false;
-    IsShop = false;
+    ResetBoostFlags();
     StartHintWobbles();
     SetShown("TaskTip", false);
     MainHudSlot::Instance().served = this;
@@ -50,6 +48,10 @@ void UIMain::OnDestroy() {
     tipTimer.Cancel();
     paperTimer_.Cancel();
     lottoTimer_.Cancel();
+    incomeTimer_.Cancel();
+    for (auto* routines : {&adsMap, &adsCDMap})
+        for (auto& [kind, routine] : *routines)
+            routine.Cancel();
     UIBase::OnDestroy();
 }
 
@@ -93,7 +95,7 @@ void UIMain::WireButtons() {
     struct Wiring {
         const char* button;
         const char* panel;
-        const bool UIMain::*runningBoost;  // the panel does not open while this boost runs
+        bool (*runningBoost)();  // the panel does not open while this boost runs
     };
     static constexpr Wiring kPanels[] = {
         {"bntSettines", "UISettingPanel", nullptr},
@@ -112,7 +114,7 @@ void UIMain::WireButtons() {
         if (sw::GameObject* object = Object(w.button))
             if (auto* button = object->GetComponent<sw::Button>())
                 button->AddListener([this, w] {
-                    if (!w.runningBoost || !(this->*w.runningBoost))
+                    if (!w.runningBoost || !w.runningBoost())
                         OpenPanel(w.panel);
                 });
     if (sw::GameObject* paper = bntPaper())
@@ -124,11 +126,6 @@ void UIMain::OpenPanel(const std::string& type) const {
     UIManager::Instance().OpenUI(type, UILevel::PopUp);
 }
 
-void UIMain::InitAds() {
-    // The offer buttons' cycle and the income timer join here with the advertisements.
-    ShowAds();
-}
-
 void UIMain::ShowAds() {
     SetShown("bntPowerBall", Save::Get(keys::LottoBegin));
     SetShown("bntResearch", Save::Get(keys::UnlockResearch));
@@ -137,6 +134,8 @@ void UIMain::ShowAds() {
     SetShown("rtPaper", finished);
     HudTasks* tasks = FindHudTasks();
     SetShown("rtTask", finished && tasks && !tasks->IsCompleteAllTask());
+    if (finished)
+        StartOffers();
 }
 
 void UIMain::LataInit() {
