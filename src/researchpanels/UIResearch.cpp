@@ -61,12 +61,12 @@ void UIResearch::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     objDoing = FindObject(panel, "Bg/Info/objDoing");
     objStart = FindObject(panel, "Bg/Info/objStart");
     texNeed = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objLock/texNeed");
-    texInfo = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objDoing/texInfo");
+    texInfo = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objDoing/Row/texInfo");
     btnDiamond = sw::FindWidget<sw::Button>(panel, "Bg/Info/objDoing/btnDiamond");
     btnUnDiamond = sw::FindWidget<sw::Button>(panel, "Bg/Info/objDoing/btnUnDiamond");
     texDiamond = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objDoing/btnDiamond/texDiamond");
     texUnDiamond = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objDoing/btnUnDiamond/texUnDiamond");
-    texTime = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objStart/texTime");
+    texTime = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objStart/Row/texTime");
     btnBuy = sw::FindWidget<sw::Button>(panel, "Bg/Info/objStart/btnBuy");
     btnUnBuy = sw::FindWidget<sw::Button>(panel, "Bg/Info/objStart/btnUnBuy");
     texPrice = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objStart/btnBuy/texPrice");
