@@ -20,11 +20,6 @@ SW_REGISTER_COMPONENT(ResearchItemUI);
 namespace {
 // The tree has three columns: the node below an item sits three Index further on.
 constexpr int kColumns = 3;
-
-sw::GameObject* FindObject(const sw::GameObject& node, std::string_view path) {
-    sw::Transform* t = node.transform().Find(std::string(path));
-    return t ? &t->gameObject() : nullptr;
-}
 }  // namespace
 
 void ResearchItemUI::Awake() {
@@ -34,20 +29,20 @@ void ResearchItemUI::Awake() {
         if (auto* icon = sw::FindWidget<sw::UiImage>(node, path))
             icons_.push_back(icon);
     texNum = sw::FindWidget<sw::UiText>(node, "texNum");
-    objLineTop = FindObject(node, "objLineTop");
-    objLineDown = FindObject(node, "objLineDown");
-    objUnlocked = FindObject(node, "objUnlocked");
-    objReady = FindObject(node, "objReady");
-    objLock = FindObject(node, "objLock");
-    objProgress = FindObject(node, "objReady/objProgress");
-    objTip = FindObject(node, "objReady/objTip");
+    objLineTop = FindChildObject(node, "objLineTop");
+    objLineDown = FindChildObject(node, "objLineDown");
+    objUnlocked = FindChildObject(node, "objUnlocked");
+    objReady = FindChildObject(node, "objReady");
+    objLock = FindChildObject(node, "objLock");
+    objProgress = FindChildObject(node, "objReady/objProgress");
+    objTip = FindChildObject(node, "objReady/objTip");
     imgProgress = sw::FindWidget<sw::UiImage>(node, "objReady/objProgress/imgFill");
     texCountdown = sw::FindWidget<sw::UiText>(node, "objReady/objProgress/texCountdown");
     texTime1 = sw::FindWidget<sw::UiText>(node, "objReady/objTip/texTime");
     texPrice1 = sw::FindWidget<sw::UiText>(node, "objReady/objTip/texPrice");
     texTime2 = sw::FindWidget<sw::UiText>(node, "objLock/texTime");
     texPrice2 = sw::FindWidget<sw::UiText>(node, "objLock/texPrice");
-    particle = FindObject(node, "particle");
+    particle = FindChildObject(node, "particle");
 }
 
 void ResearchItemUI::Init(const ResearchItemData& item, OnClick onClick) {

@@ -35,6 +35,11 @@ void Replay(sw::GameObject* particle) {
     particle->SetActive(true);
 }
 
+sw::GameObject* FindChildObject(const sw::GameObject& from, std::string_view path) {
+    sw::Transform* t = from.transform().Find(std::string(path));
+    return t ? &t->gameObject() : nullptr;
+}
+
 std::string BuildingName(const ResearchUIData& topic) {
     const DataManager& data = DataManager::Instance();
     const std::string& id = topic.Conditions.ID;

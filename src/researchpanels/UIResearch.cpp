@@ -29,11 +29,6 @@ SW_REGISTER_COMPONENT(UIResearch);
 
 namespace {
 constexpr const char* kNodePool = "ResearchItemUI";
-
-sw::GameObject* FindObject(const sw::GameObject& panel, std::string_view path) {
-    sw::Transform* t = panel.transform().Find(std::string(path));
-    return t ? &t->gameObject() : nullptr;
-}
 }  // namespace
 
 UIResearch* UIResearch::Open(const ResearchUIData& topic, const ResearchItemData* preselect) {
@@ -56,10 +51,10 @@ void UIResearch::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     imgIcon = sw::FindWidget<sw::UiImage>(panel, "Bg/Info/imgIcon");
     texName = sw::FindWidget<sw::UiText>(panel, "Bg/Info/texName");
     texDes = sw::FindWidget<sw::UiText>(panel, "Bg/Info/texDes");
-    objDone = FindObject(panel, "Bg/Info/objDone");
-    objLock = FindObject(panel, "Bg/Info/objLock");
-    objDoing = FindObject(panel, "Bg/Info/objDoing");
-    objStart = FindObject(panel, "Bg/Info/objStart");
+    objDone = FindChildObject(panel, "Bg/Info/objDone");
+    objLock = FindChildObject(panel, "Bg/Info/objLock");
+    objDoing = FindChildObject(panel, "Bg/Info/objDoing");
+    objStart = FindChildObject(panel, "Bg/Info/objStart");
     texNeed = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objLock/texNeed");
     texInfo = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objDoing/Row/texInfo");
     btnDiamond = sw::FindWidget<sw::Button>(panel, "Bg/Info/objDoing/btnDiamond");
@@ -71,7 +66,7 @@ void UIResearch::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     btnUnBuy = sw::FindWidget<sw::Button>(panel, "Bg/Info/objStart/btnUnBuy");
     texPrice = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objStart/btnBuy/texPrice");
     texUnPrice = sw::FindWidget<sw::UiText>(panel, "Bg/Info/objStart/btnUnBuy/texUnPrice");
-    particle = FindObject(panel, "Bg/particle");
+    particle = FindChildObject(panel, "Bg/particle");
 }
 
 void UIResearch::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {

@@ -19,7 +19,7 @@ namespace Mirvane {
 SW_REGISTER_COMPONENT(UIResearchMain);
 
 namespace {
-constexpr const char* kRowPool = "DoResearchItemUI";
+constexpr const char* kTopicRowPool = "DoResearchItemUI";
 constexpr float kLayoutDelay = 0.1f;
 }  // namespace
 
@@ -63,7 +63,7 @@ void UIResearchMain::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
 void UIResearchMain::RefreshItems() {
     RecycleItems();
     for (const ResearchUIData* topic : _uiDatas) {
-        auto* row = PoolManager::Instance().CreateObj<DoResearchItemUI>(kRowPool, rtContent);
+        auto* row = PoolManager::Instance().CreateObj<DoResearchItemUI>(kTopicRowPool, rtContent);
         if (!row)
             continue;
         row->transform().SetLocalScale({1, 1, 1});
@@ -110,7 +110,7 @@ void UIResearchMain::DrawWorld(bool on) {
 
 void UIResearchMain::RecycleItems() {
     for (DoResearchItemUI* row : items)
-        PoolManager::Instance().Recycle(kRowPool, *row);
+        PoolManager::Instance().Recycle(kTopicRowPool, *row);
     items.clear();
 }
 

@@ -20,7 +20,7 @@ namespace Mirvane {
 SW_REGISTER_COMPONENT(UIResearchPanel);
 
 namespace {
-constexpr const char* kRowPool = "UIResearchItem";
+constexpr const char* kLevelRowPool = "UIResearchItem";
 constexpr const char* kTabOn = "ffffff";
 constexpr const char* kTabOff = "c4c3c0";
 }  // namespace
@@ -69,7 +69,7 @@ void UIResearchPanel::ShowTab(bool common) {
     const auto& records = common ? _commonDatas : _epicDatas;
     int number = 0;
     for (const ResearchData* record : records) {
-        auto* row = PoolManager::Instance().CreateObj<UIResearchItem>(kRowPool, rtContent);
+        auto* row = PoolManager::Instance().CreateObj<UIResearchItem>(kLevelRowPool, rtContent);
         if (!row)
             continue;
         row->transform().SetLocalScale({1, 1, 1});
@@ -106,7 +106,7 @@ void UIResearchPanel::Close() {
 
 void UIResearchPanel::RecycleRows() {
     for (UIResearchItem* row : _items)
-        PoolManager::Instance().Recycle(kRowPool, *row);
+        PoolManager::Instance().Recycle(kLevelRowPool, *row);
     _items.clear();
 }
 
