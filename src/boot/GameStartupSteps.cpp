@@ -18,6 +18,7 @@
 #include "progression/OfficeManager.h"
 #include "progression/PrestigeManager.h"
 #include "progression/ResearchManager.h"
+#include "researchpanels/ResearchPanelServer.h"
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
 #include "tasks/TaskManager.h"
@@ -52,6 +53,7 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
             FoodPanelServer::Serve();
             OfficePanelServer::Serve();
             FactoryPanels::Instance();  // a tapped line or counter opens its panel
+            ResearchPanelServer::Serve();
             return true;
         case StartupStep::UILoading:  // play starts when it closes
             UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);
