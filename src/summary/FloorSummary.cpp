@@ -5,13 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "customers/IncomeBoost.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "floor/PointManager.h"
 #include "lotto/LottoStageManager.h"
 #include "platform/scene/World.h"
+#include "production/AutoFillBoost.h"
+#include "progression/ShopaholicBoost.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
+#include "vehicles/CustomerBoost.h"
 
 namespace Mirvane {
 namespace {
@@ -94,6 +98,11 @@ void WriteFloorSummary(nlohmann::json& out) {
         const double hours = now / 3600;
         floor["visits_per_hour"] = hours > 0 ? std::round(t.customers / hours * 10) / 10 : 0.0;
     }
+    // The rewarded boosts running now (the customer boost shows in cars.allowed too).
+    floor["boosts"] = {{"customers", IsCustomerBoost()},
+                       {"purchases_doubled", IsShopaholicBoost()},
+                       {"checkout_doubled", IsIncomeBoost()},
+                       {"paper_auto_filling", IsAutoFilling()}};
     if (LottoStageManager::HasInstance()) {
         const LottoStageManager& stage = LottoStageManager::Instance();
         floor["lotto"] = {{"running", stage.IsLottoStageing()},
