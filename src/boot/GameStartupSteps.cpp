@@ -6,6 +6,7 @@
 #include "customers/NPCManager.h"
 #include "factoryui/FactoryPanels.h"
 #include "foodpanel/FoodPanelServer.h"
+#include "guide/SoftFingerServer.h"
 #include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
 #include "map/UnLockManager.h"
@@ -54,6 +55,7 @@ bool GameStartupSteps::RunStartupStep(StartupStep step) {
             OfficePanelServer::Serve();
             FactoryPanels::Instance();  // a tapped line or counter opens its panel
             ResearchPanelServer::Serve();
+            SoftFingerServer::Serve();  // the go actions' pointing hand
             return true;
         case StartupStep::UILoading:  // play starts when it closes
             UIManager::Instance().OpenUI<UILoading>(UILevel::PopUp);
