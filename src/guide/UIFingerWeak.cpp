@@ -1,40 +1,17 @@
 #include "guide/UIFingerWeak.h"
 
 #include "core/UIManager.h"
+#include "guide/FingerPlacement.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Panels.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiSystem.h"
 
 namespace Mirvane {
 namespace tween = sw::tween;
 
 SW_REGISTER_COMPONENT(UIFingerWeak);
-
-namespace {
-
-// Screen pixels (top-left, y down) to canvas units (bottom-left, y up).
-sw::Vector2 ScreenToCanvas(sw::Vector2 screen) {
-    sw::UiSystem& ui = sw::UiSystem::Instance();
-    const float scale = ui.CanvasScale();
-    const sw::Vector2 size = ui.ScreenSize();
-    return {screen.x / scale, (size.y - screen.y) / scale};
-}
-
-void PlaceAt(sw::Transform* widget, sw::Vector2 canvasPoint) {
-    if (!widget)
-        return;
-    if (auto* rect = widget->gameObject().GetComponent<sw::RectTransform>()) {
-        rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetAnchoredPosition(canvasPoint);
-    }
-}
-
-}  // namespace
 
 void UIFingerWeak::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     UIBase::OnInit(data);
@@ -84,33 +61,15 @@ void UIFingerWeak::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
 }
 
 std::optional<sw::Vector2> UIFingerWeak::TargetPoint() const {
-    sw::GameObject* target = data_ ? data_->Pos.Get() : nullptr;
-    if (!target)
+    if (!data_)
         return std::nullopt;
-    sw::Vector2 screen;
-    if (data_->Is3DObj) {
-        sw::Camera* camera = sw::Camera::main();
-        if (!camera)
-            return std::nullopt;
-        const sw::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
-        if (p.z < camera->nearClip())
-            return std::nullopt;
-        screen = {p.x, p.y};
-    } else {
-        const auto* rect = target->GetComponent<sw::RectTransform>();
-        if (!rect)
-            return std::nullopt;
-        const sw::Rect r = rect->screenRect();
-        screen = {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    const sw::Vector2 canvas = ScreenToCanvas(screen);
-    return sw::Vector2{canvas.x + data_->Offset.x, canvas.y + data_->Offset.y};
+    return PointerTarget(data_->Pos.Get(), data_->Is3DObj, data_->Offset);
 }
 
 void UIFingerWeak::Place() {
     if (std::optional<sw::Vector2> at = TargetPoint()) {
-        PlaceAt(ring_, *at);
-        PlaceAt(finger_, *at);
+        StandAt(ring_, *at);
+        StandAt(finger_, *at);
     }
 }
 
