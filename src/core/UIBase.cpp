@@ -111,8 +111,22 @@ void UIBase::SlideOutAndClose(sw::UiImage* mask, sw::Transform* body, std::funct
     });
 }
 
-void UIBase::OnBackKey() {
+void UIBase::CloseOnce() {
     CloseUI([this] { UIManager::Instance().CloseUI(this); });
+}
+
+void UIBase::ShrinkAndClose(sw::UiImage* mask, sw::Transform* body) {
+    CloseUI([this, mask, body] {
+        auto finish = [this] { UIManager::Instance().CloseUI(this); };
+        if (body && mask)
+            Util::DoHideWithMask(*mask, *body, finish);
+        else
+            finish();
+    });
+}
+
+void UIBase::OnBackKey() {
+    CloseOnce();
 }
 
 }  // namespace Mirvane

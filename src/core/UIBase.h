@@ -45,9 +45,13 @@ public:
     void CloseUI(const std::function<void()>& action = {});
     // The Escape key reached this panel, the topmost pop-up: close as its close button would.
     virtual void OnBackKey();
+    // Closes the panel through the close guard, at once (a second tap does nothing).
+    void CloseOnce();
     // The sliding panels' close: once (the close guard), the body sinks below the screen with
     // the mask fading, then the panel closes and `then` runs. Without a body it closes at once.
     void SlideOutAndClose(sw::UiImage* mask, sw::Transform* body, std::function<void()> then = {});
+    // The popping panels' close: the same, with the body shrinking away instead.
+    void ShrinkAndClose(sw::UiImage* mask, sw::Transform* body);
 
     // The data the panel was opened with when it is of the panel's own kind, else a new empty
     // one (kept for later asks).

@@ -55,12 +55,16 @@ float BelowScreen(sw::Transform& t) {
 }
 
 void StartFromMask(sw::UiImage& mask, float fade) {
-    tween::Kill(&mask);
-    SetAlpha(mask, 0);
-    Fade(mask, fade, 0.26f);
+    Util::FadeMaskIn(mask, fade, 0.26f);
 }
 
 }  // namespace
+
+void Util::FadeMaskIn(sw::UiImage& mask, float to, float seconds) {
+    tween::Kill(&mask);
+    SetAlpha(mask, 0);
+    Fade(mask, to, seconds);
+}
 
 sw::tween::Sequence Util::DoScale(sw::Transform& transBg, Action onUpdate, Action onComplete) {
     FadeOf(transBg).SetAlpha(1);

@@ -36,6 +36,8 @@ public:
     // Panel animations, all on unscaled time so they keep their pace at any game speed. Positions
     // are local to the moved object's parent; its fade group is added when missing.
     using Action = std::function<void()>;
+    // A dimming mask from clear to `to` (linear).
+    static void FadeMaskIn(sw::UiImage& mask, float to, float seconds);
     // Pops in from nothing with an overshoot (1.1, 0.96, 1).
     static sw::tween::Sequence DoScale(sw::Transform& transBg, Action onUpdate = {},
                                        Action onComplete = {});

@@ -64,8 +64,7 @@ void UIPipelinePanel::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     LinePanelSlot::Instance().served = this;
     InitState(line);
     if (bntClose)
-        closeListener_ = bntClose->AddListener(
-            [this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        closeListener_ = bntClose->AddListener([this] { CloseOnce(); });
     if (bntLeft)
         leftListener_ = bntLeft->AddListener([] { PipelineManager::Instance().LeftClick(); });
     if (bntRight)

@@ -78,8 +78,7 @@ void UIProductionOrder::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     count = minCount;
     maxCount = card_ ? ScratchcardRecord(*card_).DefaultMakeCount() : minCount;
     if (bntClose)
-        closeListener_ = bntClose->AddListener(
-            [this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        closeListener_ = bntClose->AddListener([this] { CloseOnce(); });
     if (bntMake)
         makeListener_ = bntMake->AddListener([this] { BeginMake(); });
     if (bntUnMake)

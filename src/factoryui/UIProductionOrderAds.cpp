@@ -85,8 +85,7 @@ void UIProductionOrderAds::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) 
     if (Bg && Mask)
         Util::DoScaleWithMask(*Mask, *Bg, 0.8f);
     if (bntClose)
-        closeListener_ = bntClose->AddListener(
-            [this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        closeListener_ = bntClose->AddListener([this] { CloseOnce(); });
     if (bntAds)
         adsListener_ = bntAds->AddListener([this] { ShowAds(); });
     if (bntDiamondMake)

@@ -57,8 +57,7 @@ void UIScratchcardPanel::OnOpen(const std::shared_ptr<sw::UiPanelData>& panelDat
     CounterManager::Instance().SetCounter(counter);
     InitState(counter);
     if (bntClose)
-        closeListener_ = bntClose->AddListener(
-            [this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        closeListener_ = bntClose->AddListener([this] { CloseOnce(); });
     if (bntLeft)
         leftListener_ = bntLeft->AddListener([] { CounterManager::Instance().LeftClick(); });
     if (bntRight)

@@ -1,6 +1,7 @@
 #include "guide/UIFingerWeak.h"
 
 #include "core/UIManager.h"
+#include "core/Util.h"
 #include "guide/FingerPlacement.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -28,20 +29,8 @@ void UIFingerWeak::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     const bool dim = data_->MaskType != UIFingerType::None;
     if (mask_) {
         mask_->gameObject().SetActive(dim);
-        sw::Color c = mask_->color();
-        c.a = 0;
-        mask_->SetColor(c);
         if (dim)
-            tween::To([m = mask_] { return m->color().a; },
-                      [m = mask_](float a) {
-                          sw::Color k = m->color();
-                          k.a = a;
-                          m->SetColor(k);
-                      },
-                      0.7f, 0.25f)
-                .SetEase(tween::Ease::Linear)
-                .SetUpdate(true)
-                .SetLink(mask_);
+            Util::FadeMaskIn(*mask_, 0.7f, 0.25f);
     }
     if (ring_)
         ring_->gameObject().SetActive(data_->MaskType == UIFingerType::Mask);

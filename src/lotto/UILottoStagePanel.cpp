@@ -62,7 +62,7 @@ void UILottoStagePanel::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     if (Mask && Bg)
         Util::DoScaleWithMask(*Mask, *Bg, kMaskFade);
     if (bntClose)
-        bntClose->AddListener([this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        bntClose->AddListener([this] { CloseOnce(); });
     if (bntTip)
         bntTip->AddListener(
             [] { UIManager::Instance().OpenUI<UILottoStageTipPanel>(UILevel::PopUp); });
@@ -138,7 +138,7 @@ void UILottoStageTipPanel::OnInit(const std::shared_ptr<sw::UiPanelData>& data) 
     if (Mask && Bg)
         Util::DoScaleWithMask(*Mask, *Bg, kMaskFade);
     if (auto* anywhere = FindNamed<sw::Button>(panel, "bntAnywhere"))
-        anywhere->AddListener([this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        anywhere->AddListener([this] { CloseOnce(); });
 }
 
 }  // namespace Mirvane

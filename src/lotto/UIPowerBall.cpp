@@ -162,7 +162,7 @@ void UIPowerBall::OnClose() {
 }
 
 void UIPowerBall::Close() {
-    CloseUI([this] { UIManager::Instance().CloseUI(this); });
+    CloseOnce();
 }
 
 void UIPowerBall::Update() {

@@ -19,7 +19,7 @@ void UIPowerBallTip::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     Bg = FindTransform(panel, "Bg");
     // A press anywhere lands on the full-screen catcher above everything.
     if (auto* anywhere = FindNamed<sw::Button>(panel, "bntAnywhere"))
-        anywhere->AddListener([this] { CloseUI([this] { UIManager::Instance().CloseUI(this); }); });
+        anywhere->AddListener([this] { CloseOnce(); });
 }
 
 void UIPowerBallTip::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {

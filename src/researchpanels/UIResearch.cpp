@@ -283,13 +283,7 @@ void UIResearch::OnUnlockClick() {
 }
 
 void UIResearch::Close() {
-    CloseUI([this] {
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoHideWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    ShrinkAndClose(Mask, Bg);
 }
 
 void UIResearch::RecycleNodes() {

@@ -102,13 +102,7 @@ void UIResearchBusy::OnUnFinish() {
 }
 
 void UIResearchBusy::Close() {
-    CloseUI([this] {
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoHideWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    ShrinkAndClose(Mask, Bg);
 }
 
 void UIResearchBusy::OnClose() {

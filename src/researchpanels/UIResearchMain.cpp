@@ -91,16 +91,10 @@ DoResearchItemUI* UIResearchMain::GetItem(std::string_view topicId) const {
 }
 
 void UIResearchMain::Close() {
-    if (!isReady)
+    if (!isReady || !m_HandleAble)
         return;
-    CloseUI([this] {
-        DrawWorld(true);
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoMoveUpBackWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    DrawWorld(true);
+    SlideOutAndClose(Mask, Bg);
 }
 
 void UIResearchMain::DrawWorld(bool on) {

@@ -95,13 +95,7 @@ UIResearchItem* UIResearchPanel::GetItem(std::string_view id) const {
 }
 
 void UIResearchPanel::Close() {
-    CloseUI([this] {
-        auto finish = [this] { UIManager::Instance().CloseUI(this); };
-        if (Bg && Mask)
-            Util::DoHideWithMask(*Mask, *Bg, finish);
-        else
-            finish();
-    });
+    ShrinkAndClose(Mask, Bg);
 }
 
 void UIResearchPanel::RecycleRows() {

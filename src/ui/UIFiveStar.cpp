@@ -39,13 +39,7 @@ void UIFiveStar::OnYesClick() {
 }
 
 void UIFiveStar::OnCloseClick() {
-    CloseUI([this] {
-        if (!Mask_ || !Bg_) {
-            UIManager::Instance().CloseUI(this);
-            return;
-        }
-        Util::DoHideWithMask(*Mask_, *Bg_, [this] { UIManager::Instance().CloseUI(this); });
-    });
+    ShrinkAndClose(Mask_, Bg_);
 }
 
 void UIFiveStar::OnClose() {
