@@ -6,9 +6,11 @@
 
 #include "boot/StartGame.h"
 #include "core/AudioManager.h"
+#include "core/SaveImport.h"
 #include "core/SaveNotices.h"
 #include "drive/AppDrive.h"
 #include "platform/app/Application.h"
+#include "platform/app/SaveFolderLock.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/framework/Resources.h"
 #include "platform/scene/World.h"
@@ -21,6 +23,31 @@ namespace {
 // Exit code of a start refused because the shipped data breaks a rule (2 is a bad command line,
 // 3 a save folder another game holds).
 constexpr int kBadDataExit = 4;
+// Exit code of an --import refused: the file is no save of this game, or the swap failed.
+constexpr int kImportRefusedExit = 5;
+constexpr int kSaveInUseExit = 3;
+
+// --import FILE: the file replaces the save when it checks out; the game does not start.
+int ImportSave(const sw::AppOptions& options) {
+    const std::string saveDir = options.saveDir.empty() ? sw::DefaultSaveDir() : options.saveDir;
+    sw::SaveFolderLock lock = sw::SaveFolderLock::Take(saveDir);
+    if (lock.result() == sw::SaveFolderLock::Result::InUse) {
+        std::fprintf(stderr,
+                     "scratchworks: another game is running on the save folder %s; close it "
+                     "first\n",
+                     saveDir.c_str());
+        return kSaveInUseExit;
+    }
+    sw::PrefImportOutcome outcome = Mirvane::ImportSaveFile(saveDir, options.importFile);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "scratchworks: import refused: %s\n", outcome.error.c_str());
+        return kImportRefusedExit;
+    }
+    std::printf("scratchworks: imported %s into %s\n", options.importFile.c_str(), saveDir.c_str());
+    if (!outcome.backup.empty())
+        std::printf("scratchworks: the save from before is kept in %s\n", outcome.backup.c_str());
+    return 0;
+}
 
 // Runs the data checks on the folder the game is about to load, in a world of their own so
 // nothing they build lingers, and refuses to start on a single problem.
@@ -73,6 +100,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scratchworks: %s\n", error.c_str());
         return 2;
     }
+    if (!parsed.options.importFile.empty())
+        return ImportSave(parsed.options);
     sw::Application app(parsed.options);
     app.HoldSaveFolder();  // one game per save
     app.SetPreflight(CheckData);

@@ -22,6 +22,7 @@
 #include "researchpanels/ResearchPanelServer.h"
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
+#include "stats/IncomeStats.h"
 #include "tasks/TaskManager.h"
 #include "ui/UIGM.h"
 #include "ui/UILoading.h"
@@ -107,6 +108,9 @@ bool GameStartupSteps::CreateWorldManager(WorldManager manager) {
             return true;
         case WorldManager::CarManager:
             CarManager::Instance();
+            return true;
+        case WorldManager::IncomeStats:
+            IncomeStats::Instance();
             return true;
         case WorldManager::LottoStageManager:
             LottoStageManager::Instance();

@@ -10,7 +10,8 @@
 //                          or [MakeID Winer] alone
 //   LottoStateChange       [bool: open for entries (true) / the draw starts (false)]
 //   Ads, CompleteAllTask, RefreshResearchUI, FinishGuidance, Paper, ExitDance   none
-//   AddReward              [int kind (1 money, 2 diamonds), double amount]
+//   AddReward              [int kind (1 money, 2 diamonds), double amount,
+//                           optional int IncomeSource of money (default Other)]
 //   RefreshResearchItemUI  [string research item ID]
 // None, EnableTestMode, 5, OfficeUpgrade and Loading are never sent.
 #include "core/EnumNames.h"

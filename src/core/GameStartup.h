@@ -33,6 +33,7 @@ enum class WorldManager {
     NPCManager,
     OFFLINEManager,
     CarManager,
+    IncomeStats,  // the takings by minute of play, once every source of money exists
 };
 
 // The play start's steps, in the order RunPlayStart runs them.
@@ -84,6 +85,7 @@ inline constexpr NamedStep<WorldManager> kWorldManagers[] = {
     {WorldManager::NPCManager, "NPCManager"},
     {WorldManager::OFFLINEManager, "OFFLINEManager"},
     {WorldManager::CarManager, "CarManager"},
+    {WorldManager::IncomeStats, "IncomeStats"},
 };
 
 inline constexpr NamedStep<PlayStartStep> kPlayStartSteps[] = {

@@ -42,6 +42,11 @@ public:
     std::vector<std::string> Keys() const override { return store_->Keys(); }
     void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
     void DeleteAll() override { store_->DeleteAll(); }
+    const History& history() const override { return store_->history(); }
+    void SetHistoryRow(int64_t minute, const std::string& record) override {
+        store_->SetHistoryRow(minute, record);
+    }
+    void TrimHistoryBefore(int64_t minute) override { store_->TrimHistoryBefore(minute); }
 
 private:
     std::unique_ptr<sw::PrefStore> store_;

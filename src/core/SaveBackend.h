@@ -1,6 +1,8 @@
 #pragma once
-// The key/value store the game's progress lives in: ints, floats and strings. The shipped game
-// uses the SQLite store; tests use the in-memory one.
+// The key/value store the game's progress lives in: ints, floats and strings, and beside them
+// the history of play (one text record a minute, core/IncomeRecord.h). The shipped game uses
+// the SQLite store; tests use the in-memory one.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +31,15 @@ public:
     // Every key, sorted.
     virtual std::vector<std::string> Keys() const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Deletes the history too.
     virtual void DeleteAll() = 0;
+
+    // The history, by minute of play.
+    using History = std::map<int64_t, std::string>;
+    virtual const History& history() const = 0;
+    virtual void SetHistoryRow(int64_t minute, const std::string& record) = 0;
+    // Removes every row numbered below `minute`.
+    virtual void TrimHistoryBefore(int64_t minute) = 0;
 };
 
 class MemorySaveBackend final : public SaveBackend {
@@ -56,8 +66,18 @@ public:
         return keys;
     }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
-    void DeleteAll() override { values_.clear(); }
+    void DeleteAll() override {
+        values_.clear();
+        history_.clear();
+    }
     size_t size() const { return values_.size(); }
+    const History& history() const override { return history_; }
+    void SetHistoryRow(int64_t minute, const std::string& record) override {
+        history_[minute] = record;
+    }
+    void TrimHistoryBefore(int64_t minute) override {
+        history_.erase(history_.begin(), history_.lower_bound(minute));
+    }
 
 private:
     template <class T>
@@ -69,6 +89,7 @@ private:
         return v ? *v : d;
     }
     std::map<std::string, std::variant<int, float, std::string>> values_;
+    History history_;
 };
 
 }  // namespace Mirvane

@@ -21,7 +21,11 @@ float TipsManager::alpha() const {
 }
 
 void TipsManager::ShowTips(std::string_view key) {
-    message_ = LocalizationManager::Instance().GetValue(key);
+    ShowText(LocalizationManager::Instance().GetValue(key));
+}
+
+void TipsManager::ShowText(std::string text, float holdSeconds) {
+    message_ = std::move(text);
     _txtMsg->SetText(message_);
     FitToast(view_, message_);
     // Stop whatever the previous tip was doing, then start from the middle, invisible-small.
@@ -33,12 +37,12 @@ void TipsManager::ShowTips(std::string_view key) {
     sw::tween::DOScale(*_transBg, 1, kPopSeconds).SetEase(sw::tween::Ease::OutBack);
     sw::tween::DOLocalMoveY(*_transBg, kRise, kFadeSeconds)
         .SetEase(sw::tween::Ease::Linear)
-        .SetDelay(kHoldSeconds);
+        .SetDelay(holdSeconds);
     sw::FadeGroup* fade = _canvasGroup;
     sw::tween::To([fade] { return fade->alpha(); }, [fade](float a) { fade->SetAlpha(a); }, 0.0f,
                   kFadeSeconds)
         .SetEase(sw::tween::Ease::Linear)
-        .SetDelay(kHoldSeconds)
+        .SetDelay(holdSeconds)
         .SetTarget(fade)
         .SetLink(fade);
 }

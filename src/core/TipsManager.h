@@ -19,6 +19,8 @@ public:
 
     // Shows the localized text of the key.
     void ShowTips(std::string_view key);
+    // Shows a text as it is (a file's path), held for `holdSeconds` before it fades.
+    void ShowText(std::string text, float holdSeconds = kHoldSeconds);
 
     const std::string& message() const { return message_; }
     float alpha() const;

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/ExtendTool.h"
+#include "core/IncomeLedger.h"
 #include "core/PoolManager.h"
 #include "core/Save.h"
 #include "core/TutorialFlags.h"
@@ -591,6 +592,21 @@ void NPC::SetQueuePos() {
     WalkTo(manager.GetQueuePoint(QueueCounterNum, QueueNum), {}, kOwnTolerance, Sharing::Exclusive);
 }
 
+namespace {
+
+// The statistics get the bill as it was credited (in whole units), the food's share of it
+// apart from the cards', and a visit at each counter the customer bought from.
+void ReportBill(float bill, const NPCManager::BillParts& parts) {
+    const double whole = std::trunc(bill);
+    const double food = bill > 0 ? std::trunc(whole * parts.food / bill) : 0;
+    ReportIncome(IncomeSource::Food, food);
+    ReportIncome(IncomeSource::Cards, whole - food);
+    for (const auto& [counter, cards] : parts.cardsByCounter)
+        ReportCounterSale(counter, cards);
+}
+
+}  // namespace
+
 void NPC::Clearing(bool winner) {
     if (winner) {
         // The prize is collected here: the customer stops running for it.
@@ -604,13 +620,15 @@ void NPC::Clearing(bool winner) {
         AddTaskWinCount(1);
     } else {
         NPCManager::Instance().DropTicket(QueueCounterNum, QueueNum, this);
-        const float bill = NPCManager::Instance().FinishQueue(QueueCounterNum, buyMap);
+        NPCManager::BillParts parts;
+        const float bill = NPCManager::Instance().FinishQueue(QueueCounterNum, buyMap, &parts);
         IsPay = true;
         if (hold)
             hold->gameObject().SetActive(false);
         if (scrape)
             scrape->gameObject().SetActive(true);
         ShowPay(bill);
+        ReportBill(bill, parts);
     }
     if (!FirstTutorialFinished())
         Save::Set(keys::Close, true);

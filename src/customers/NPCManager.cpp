@@ -298,19 +298,27 @@ void NPCManager::ClaimPrize(int counterNum) {
     ++tally.prizesClaimed;
 }
 
-float NPCManager::FinishQueue(int counterNum, const BuyMap& buyMap) {
+float NPCManager::FinishQueue(int counterNum, const BuyMap& buyMap, BillParts* parts) {
     ServeHead(counterNum);
     // The food income is charged once per paying customer, whether it stopped at a store.
-    float bill = FoodStoreManager::GetExtraIncome();
+    const float food = FoodStoreManager::GetExtraIncome();
+    float bill = food;
     for (const auto& [kind, count] : buyMap) {
         if (kind == ScratchcardID::None || count == 0)
             continue;
         const ScratchcardData* data = DataManager::Instance().GetScratchcardData(kind);
-        if (data)
-            bill += GetFacePrice(*data) * static_cast<float>(count);
+        if (!data)
+            continue;
+        bill += GetFacePrice(*data) * static_cast<float>(count);
+        const auto counter = TryParseEnum<CounterID>(data->CounterID);
+        if (parts && counter && *counter != CounterID::None)
+            parts->cardsByCounter[static_cast<int>(*counter) - static_cast<int>(CounterID::None)] +=
+                count;
     }
-    if (IsIncomeBoost())
-        bill *= 2;
+    const float boost = IsIncomeBoost() ? 2.0f : 1.0f;
+    bill *= boost;
+    if (parts)
+        parts->food = food * boost;
     ++tally.billsPaid;
     tally.billed += std::trunc(bill);  // credited as a whole number
     const auto ten = static_cast<size_t>(world().time().time() / kTallySeconds);

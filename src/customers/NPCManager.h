@@ -132,7 +132,13 @@ public:
     NPC* TicketHolder(int counterNum, int num) const;
     // Serves the head: a prize winner without a bill, or a buyer with the returned bill.
     void ClaimPrize(int counterNum);
-    float FinishQueue(int counterNum, const BuyMap& buyMap);
+    // What a bill was for, for the shop's statistics: its food charge (boost included) and
+    // the cards bought at each counter (1, 2, ...: the counter that sells the kind).
+    struct BillParts {
+        float food = 0;
+        std::map<int, int> cardsByCounter;
+    };
+    float FinishQueue(int counterNum, const BuyMap& buyMap, BillParts* parts = nullptr);
     int GetQueueMinCounter() const;
     int QueueCount() const { return static_cast<int>(queueCount.size()); }
 

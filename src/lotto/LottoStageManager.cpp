@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DataManager.h"
+#include "core/IncomeLedger.h"
 #include "core/LayerID.h"
 #include "core/LocalizationManager.h"
 #include "core/Save.h"
@@ -193,7 +194,8 @@ void LottoStageManager::Clearing(bool ads) {
     Save::Set(keys::GetLottoStageing, false);
     Save::Set(keys::GetAcceptPrize, false);
     const float amount = ProfitPrice() * (ads ? 2.0f : 1.0f);
-    EventManager::Instance().Send(EventID::AddReward, {1, static_cast<double>(amount)});
+    EventManager::Instance().Send(EventID::AddReward, {1, static_cast<double>(amount),
+                                                       static_cast<int>(IncomeSource::Lotto)});
 }
 
 void LottoStageManager::OpenPowerBallPanel() {

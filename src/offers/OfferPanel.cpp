@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
+#include "core/IncomeLedger.h"
 #include "core/RewardedAds.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
@@ -33,7 +34,8 @@ void ClickAds(AdsKind kind, bool needHide) {
 
 void SendReward(int currency, double amount) {
     if (amount > 0)
-        EventManager::Instance().Send(EventID::AddReward, {currency, amount});
+        EventManager::Instance().Send(EventID::AddReward,
+                                      {currency, amount, static_cast<int>(IncomeSource::Offers)});
 }
 
 void OfferPanel::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {

@@ -100,6 +100,7 @@ void UIMain::WireButtons() {
     static constexpr Wiring kPanels[] = {
         {"bntSettines", "UISettingPanel", nullptr},
         {"bntTask", "UITaskPanel", nullptr},
+        {"bntStats", "UIStatistics", nullptr},
         {"bntResearch", "UIResearchMain", nullptr},
         {"bntPowerBall", "UIPowerBall", nullptr},
         {"bntCashReward", "UIVIPBONUS", nullptr},
@@ -132,6 +133,7 @@ void UIMain::ShowAds() {
     const bool finished = Save::Get(keys::FinishGuidance);
     SetShown("rtGuideFinish", finished);
     SetShown("rtPaper", finished);
+    SetShown("bntStats", finished);  // the tutorial keeps the HUD to what it teaches
     HudTasks* tasks = FindHudTasks();
     SetShown("rtTask", finished && tasks && !tasks->IsCompleteAllTask());
     if (finished)

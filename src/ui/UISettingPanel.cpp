@@ -1,9 +1,15 @@
 #include "ui/UISettingPanel.h"
 
 #include "core/AudioManager.h"
+#include "core/LocalizationManager.h"
+#include "core/SaveExport.h"
+#include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "platform/base/Log.h"
+#include "platform/base/UserDirs.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panels.h"
 #include "platform/ui/Toggle.h"
@@ -13,7 +19,15 @@
 namespace Mirvane {
 namespace {
 constexpr const char* kRows = "Bg/Rows/";
+constexpr float kPathToastSeconds = 4;  // long enough to read a path
+
+std::string Filled(std::string_view key, const std::string& value) {
+    std::string text = LocalizationManager::Instance().GetValue(key);
+    if (size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, value);
+    return text;
 }
+}  // namespace
 
 UISettingPanel::Switch UISettingPanel::Find(const char* toggle, const char* onImage,
                                             const char* offImage) {
@@ -37,6 +51,9 @@ void UISettingPanel::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     bntClose_ = sw::FindWidget<sw::Button>(gameObject(), "Bg/bntClose");
     if (bntClose_)
         closeListener_ = bntClose_->AddListener([this] { Close(); });
+    bntExport_ = sw::FindWidget<sw::Button>(gameObject(), "Bg/bntExport");
+    if (bntExport_)
+        exportListener_ = bntExport_->AddListener([this] { ExportSave(); });
     music_ = Find("Music/togMusic", "rtMusicOn", "rtMusicOff");
     sound_ = Find("Sound/togSound", "rtSoundOn", "rtSoundOff");
     vibration_ = Find("Vibration/togVibration", "rtVibrationOn", "rtVibrationOff");
@@ -66,6 +83,20 @@ void UISettingPanel::Show(Switch& s, bool on) {
         s.off->SetActive(!on);
     if (s.toggle)
         s.toggle->SetIsOn(on);  // heard by its listener when it changes, as a tap would be
+}
+
+void UISettingPanel::ExportSave() {
+    const Mirvane::SaveExport result =
+        Mirvane::ExportSave(sw::DocumentsDir(), world().time().WallNow());
+    if (result.ok) {
+        sw::log::Info("存档已导出到" + result.file.string());
+        TipsManager::Instance().ShowText(Filled("UI_SaveExported", result.file.string()),
+                                         kPathToastSeconds);
+    } else {
+        sw::log::Error("存档导出失败: " + result.error);
+        TipsManager::Instance().ShowText(Filled("UI_SaveExportFailed", result.error),
+                                         kPathToastSeconds);
+    }
 }
 
 void UISettingPanel::SoundChange(bool on) {
@@ -99,6 +130,8 @@ void UISettingPanel::OnClose() {
     UIBase::OnClose();
     if (bntClose_)
         bntClose_->RemoveListener(closeListener_);
+    if (bntExport_)
+        bntExport_->RemoveListener(exportListener_);
     for (Switch* s : {&sound_, &music_, &vibration_})
         if (s->toggle)
             s->toggle->RemoveListener(s->listener);

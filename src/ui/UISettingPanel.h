@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel: music, sound and vibration switches, and the language list. Changing the
 // music switch twenty times in one opened panel (the opening counts once or twice) reveals the
-// developer panel's hidden button.
+// developer panel's hidden button. "Export save" writes a copy of the save into the player's
+// documents folder and shows where in a toast.
 #include "core/UIBase.h"
 #include "ui/LanguageRow.h"
 
@@ -25,6 +26,7 @@ public:
     void SoundChange(bool on);
     void MusicChange(bool on);
     void VibrationChange(bool on);
+    void ExportSave();
 
     void OnBackKey() override;
 
@@ -47,6 +49,8 @@ private:
     Switch music_, sound_, vibration_;
     sw::Button* bntClose_ = nullptr;
     uint64_t closeListener_ = 0;
+    sw::Button* bntExport_ = nullptr;
+    uint64_t exportListener_ = 0;
     LanguageRow languages_;
 };
 

@@ -20,6 +20,7 @@
 #include "progression/ResearchManager.h"
 #include "shop/CounterManager.h"
 #include "shop/FoodStoreManager.h"
+#include "stats/IncomeStats.h"
 #include "support/GameHarness.h"
 #include "support/RulesWorld.h"
 #include "tasks/TaskManager.h"
@@ -84,6 +85,7 @@ TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEver
     EXPECT_TRUE(OFFLINEManager::HasInstance());
     EXPECT_TRUE(UIManager::HasInstance());
     EXPECT_TRUE(CarManager::HasInstance());
+    EXPECT_TRUE(IncomeStats::HasInstance());
     EXPECT_EQ(AudioManager::Instance().backend().CurrentMusic(), "YX_bgm");
 }
 

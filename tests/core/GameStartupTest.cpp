@@ -17,10 +17,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kAllWorldManagers = {"PipelineManager_A", "LottoStageManager", "PipelineManager",
-                                 "MapManager",        "UnLockManager",     "CounterManager",
-                                 "FoodStoreManager",  "OfficeManager",     "PrestigeManager",
-                                 "NPCManager",        "OFFLINEManager",    "CarManager"};
+const Names kAllWorldManagers = {
+    "PipelineManager_A", "LottoStageManager", "PipelineManager", "MapManager",      "UnLockManager",
+    "CounterManager",    "FoodStoreManager",  "OfficeManager",   "PrestigeManager", "NPCManager",
+    "OFFLINEManager",    "CarManager",        "IncomeStats"};
 const Names kAllPlayStartSteps = {"UIMain",
                                   "OFFLINEManager",
                                   "CarManager.Init",
@@ -82,7 +82,8 @@ Names Missing(const sw::LogCapture& log, const std::string& kind = "") {
 
 TEST(GameStartup, LauncherAsksForEveryWorldManagerInItsOrderAndLogsTheMissingOnce) {
     sw::World world;
-    RecordingStartup startup({"world PipelineManager_A", "world MapManager", "world CarManager"});
+    RecordingStartup startup(
+        {"world PipelineManager_A", "world MapManager", "world CarManager", "world IncomeStats"});
     sw::LogCapture log;
     GameManager::Instance().Launcher();
     EXPECT_EQ(startup.asked, Prefixed("world ", kAllWorldManagers));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "core/DataManager.h"
@@ -126,6 +127,74 @@ TEST(Executable, AHeadlessRunStartsTheGameAndSummarisesTenMinutes) {
     EXPECT_NE(out.find("最终设备评级:"), std::string::npos) << out;
     EXPECT_NE(out.find("\"frames\":36000"), std::string::npos) << out;
     fs::remove_all(save);
+}
+
+// --import: a played save exported from one folder replaces another's; anything else is
+// refused with exit 5, a line saying why, and the current save byte for byte as it was.
+TEST(Executable, ImportTakesAnExportedSaveAndRefusesEverythingElse) {
+    fs::path played = TempDir("import-played"), current = TempDir("import-current");
+    fs::path files = TempDir("import-files");
+    fs::create_directories(files);
+    for (const auto& [dir, seconds] : {std::pair{played, "150"}, std::pair{current, "5"}}) {
+        Child c = Spawn({"--headless", "--seconds", seconds, "--save-dir", dir.string(),
+                         "--data-dir", SW_ASSETS_DIR});
+        std::string out = ReadUntil(c, "");
+        ASSERT_EQ(WEXITSTATUS(Wait(c)), 0) << out;
+    }
+    std::string played_money;
+    fs::path exported = files / "exported.db";
+    {
+        auto store = sw::PrefStore::Open(played);
+        played_money = store->GetString("Money");
+        EXPECT_FALSE(store->history().empty()) << "two minutes of play are in the history";
+        std::string error;
+        ASSERT_TRUE(store->ExportTo(exported, error)) << error;
+    }
+    auto raw = [&](const char* name, const char* sql) {
+        fs::path file = files / name;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return file;
+    };
+    fs::path noise = files / "noise.db";
+    std::ofstream(noise) << std::string(5000, 'x');
+    const fs::path save = current / sw::PrefStore::kFileName;
+    struct Case {
+        const char* what;
+        fs::path file;
+    } cases[] = {
+        {"not SQLite", noise},
+        {"a foreign table", raw("foreign.db",
+                                "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                                "value); CREATE TABLE cheats(x);")},
+        {"a bad value", raw("nan.db",
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                            "value); INSERT INTO prefs VALUES('Money', 2, 'NaN');")},
+        {"the save itself", save},
+        {"a missing file", files / "missing.db"},
+    };
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes(save);
+    for (const Case& c : cases) {
+        Child child = Spawn({"--save-dir", current.string(), "--import", c.file.string()});
+        std::string out = ReadUntil(child, "");
+        int status = Wait(child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 5) << c.what << ": " << out;
+        EXPECT_NE(out.find("import refused"), std::string::npos) << c.what << ": " << out;
+        EXPECT_EQ(bytes(save), before) << c.what;
+    }
+    Child good = Spawn({"--save-dir", current.string(), "--import", exported.string()});
+    std::string out = ReadUntil(good, "");
+    EXPECT_EQ(WEXITSTATUS(Wait(good)), 0) << out;
+    EXPECT_EQ(sw::PrefStore::Open(current)->GetString("Money"), played_money);
+    for (const fs::path& dir : {played, current, files})
+        fs::remove_all(dir);
 }
 
 TEST(Executable, ASaveKilledMidRunOpensClean) {

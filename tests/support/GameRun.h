@@ -37,6 +37,9 @@ public:
     std::vector<std::string> Keys() const override { return store_->Keys(); }
     void DeleteKey(const std::string& k) override { store_->DeleteKey(k); }
     void DeleteAll() override { store_->DeleteAll(); }
+    const History& history() const override { return store_->history(); }
+    void SetHistoryRow(int64_t m, const std::string& r) override { store_->SetHistoryRow(m, r); }
+    void TrimHistoryBefore(int64_t m) override { store_->TrimHistoryBefore(m); }
 
 private:
     std::shared_ptr<MemorySaveBackend> store_;

@@ -121,7 +121,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.size = size;
-        } else if (name == "--save-dir" || name == "--data-dir" || name == "--screenshot") {
+        } else if (name == "--save-dir" || name == "--data-dir" || name == "--screenshot" ||
+                   name == "--import") {
             if (!takeValue())
                 return r;
             if (value.empty()) {
@@ -130,6 +131,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             }
             (name == "--save-dir"   ? o.saveDir
              : name == "--data-dir" ? o.dataDir
+             : name == "--import"   ? o.importFile
                                     : o.screenshot) = value;
         } else {
             r.error = "unknown option '" + a + "' (try --help)";
@@ -145,6 +147,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             if (given) {
                 r.error = std::string("option ") + option +
                           " does not go with --drive (the session's commands do that)";
+                return r;
+            }
+    // An import replaces the save and ends; it plays nothing.
+    if (!o.importFile.empty())
+        for (const auto& [given, option] :
+             {std::pair{o.seconds.has_value(), "--seconds"}, std::pair{o.drive, "--drive"},
+              std::pair{!o.screenshot.empty(), "--screenshot"}, std::pair{o.summary, "--summary"}})
+            if (given) {
+                r.error = std::string("option ") + option + " does not go with --import";
                 return r;
             }
     if (!o.screenshot.empty() && !o.seconds)
@@ -190,6 +201,8 @@ std::string UsageText() {
            "  --drive            read commands from standard input, one JSON object a line, and\n"
            "                     answer each with one JSON line; the game steps only when told\n"
            "                     (docs/drive.md)\n"
+           "  --import FILE      replace the save with FILE (an exported save), after checking\n"
+           "                     it and backing the current save up, then exit\n"
            "  --help             this text\n";
 }
 

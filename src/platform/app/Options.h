@@ -25,6 +25,8 @@ struct AppOptions {
     bool summary = false;
     // Commands on standard input, one answer each on standard output; frames only when told.
     bool drive = false;
+    // --import FILE: replace the save with this file (when it checks out) and exit.
+    std::string importFile;
     bool help = false;
 };
 

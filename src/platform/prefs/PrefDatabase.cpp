@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/base/Log.h"
 
@@ -57,6 +58,23 @@ std::string ErrorText(sqlite3* db, int code) {
     if (detail && message != detail)
         message += std::string(" (") + detail + ")";
     return message;
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const void* blob = sqlite3_column_blob(s, column);
+    return blob ? std::string(static_cast<const char*>(blob),
+                              static_cast<size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
+bool HasTable(sqlite3* db, const char* name) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1,
+                           &raw, nullptr) != SQLITE_OK)
+        return false;
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> select(raw);
+    sqlite3_bind_text(raw, 1, name, -1, SQLITE_STATIC);
+    return sqlite3_step(raw) == SQLITE_ROW;
 }
 
 // Hands one row to visit, or skips it with a warning.
@@ -121,8 +139,9 @@ bool IsPlainFile(const std::filesystem::path& file, std::string& error) {
 // answers that a cut-off write must be undone first is the file opened read-write, so SQLite
 // rolls the journal back to the last commit, as it would for any program.
 PrefDatabase::OpenStatus Inspect(const std::filesystem::path& file, bool recover,
-                                 const PrefDatabase::RowVisitor& visit, std::string& error,
-                                 int& code) {
+                                 const PrefDatabase::RowVisitor& visit,
+                                 const PrefDatabase::HistoryVisitor& visitHistory,
+                                 std::string& error, int& code) {
     sqlite3* raw = nullptr;
     code = sqlite3_open_v2(
         file.c_str(), &raw,
@@ -166,6 +185,23 @@ PrefDatabase::OpenStatus Inspect(const std::filesystem::path& file, bool recover
         return StatusOf(code);
     }
     code = SQLITE_OK;
+    if (!visitHistory || !HasTable(raw, "history"))
+        return PrefDatabase::OpenStatus::Ok;  // a save from before the history
+    sqlite3_stmt* rawHistory = nullptr;
+    code = sqlite3_prepare_v2(raw, "SELECT minute, record FROM history ORDER BY minute", -1,
+                              &rawHistory, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> history(rawHistory);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        return PrefDatabase::OpenStatus::Damaged;
+    }
+    while ((code = sqlite3_step(history.get())) == SQLITE_ROW)
+        visitHistory(sqlite3_column_int64(history.get(), 0), ColumnText(history.get(), 1));
+    if (code != SQLITE_DONE) {
+        error = ErrorText(raw, code);
+        return StatusOf(code);
+    }
+    code = SQLITE_OK;
     return PrefDatabase::OpenStatus::Ok;
 }
 
@@ -176,7 +212,8 @@ void PrefDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 }
 
 PrefDatabase::OpenOutcome PrefDatabase::Open(const std::filesystem::path& file,
-                                             const RowVisitor& visit) {
+                                             const RowVisitor& visit,
+                                             const HistoryVisitor& visitHistory) {
     OpenOutcome out;
     for (const char* suffix : {"", "-journal", "-wal"})
         if (!IsPlainFile(file.string() + suffix, out.error)) {
@@ -186,12 +223,12 @@ PrefDatabase::OpenOutcome PrefDatabase::Open(const std::filesystem::path& file,
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         int code = SQLITE_OK;
-        out.status = Inspect(file, false, visit, out.error, code);
+        out.status = Inspect(file, false, visit, visitHistory, out.error, code);
         if (out.status != OpenStatus::Ok && NeedsWriteToRecover(code)) {
             log::Info("the save " + file.string() + " was cut off mid-write (" + out.error +
                       "); rolling back to its last commit");
             out.error.clear();
-            out.status = Inspect(file, true, visit, out.error, code);
+            out.status = Inspect(file, true, visit, visitHistory, out.error, code);
         }
         if (out.status != OpenStatus::Ok)
             return out;
@@ -227,6 +264,9 @@ PrefDatabase::OpenOutcome PrefDatabase::Open(const std::filesystem::path& file,
     if (!db->Exec("PRAGMA synchronous=NORMAL", error) || !db->Exec(kJournalSizeLimit, error) ||
         !db->Exec("CREATE TABLE IF NOT EXISTS prefs("
                   "key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                  error) ||
+        !db->Exec("CREATE TABLE IF NOT EXISTS history("
+                  "minute INTEGER PRIMARY KEY, record TEXT NOT NULL)",
                   error))
         return fail(error);
     // Our own hook replaces the automatic checkpoint (which stalls a commit for many ms).
@@ -240,7 +280,12 @@ PrefDatabase::OpenOutcome PrefDatabase::Open(const std::filesystem::path& file,
                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                      db->upsert_, error) ||
         !db->Prepare("DELETE FROM prefs WHERE key = ?1", db->erase_, error) ||
-        !db->Prepare("DELETE FROM prefs", db->eraseAll_, error))
+        !db->Prepare("DELETE FROM prefs", db->eraseAll_, error) ||
+        !db->Prepare("INSERT INTO history(minute, record) VALUES(?1, ?2) "
+                     "ON CONFLICT(minute) DO UPDATE SET record = excluded.record",
+                     db->setRow_, error) ||
+        !db->Prepare("DELETE FROM history WHERE minute < ?1", db->trimRows_, error) ||
+        !db->Prepare("DELETE FROM history", db->eraseHistory_, error))
         return fail(error);
     out.db = std::move(db);
     out.status = OpenStatus::Ok;
@@ -256,6 +301,9 @@ PrefDatabase::~PrefDatabase() {
     upsert_.reset();
     erase_.reset();
     eraseAll_.reset();
+    setRow_.reset();
+    trimRows_.reset();
+    eraseHistory_.reset();
     // Closing the last connection checkpoints the log into the file and removes it.
     sqlite3_close_v2(db_);
 }
@@ -286,7 +334,17 @@ bool PrefDatabase::ApplyOne(const PrefChange& change, std::string& error) {
     const std::string& key = change.key;
     switch (change.type) {
         case PrefChange::Type::DeleteAll:
-            return Step(eraseAll_.get(), error);
+            return Step(eraseAll_.get(), error) && Step(eraseHistory_.get(), error);
+        case PrefChange::Type::SetRow: {
+            const auto& text = std::get<std::string>(change.value);
+            sqlite3_bind_int64(setRow_.get(), 1, change.row);
+            sqlite3_bind_text(setRow_.get(), 2, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+            return Step(setRow_.get(), error);
+        }
+        case PrefChange::Type::TrimRows:
+            sqlite3_bind_int64(trimRows_.get(), 1, change.row);
+            return Step(trimRows_.get(), error);
         case PrefChange::Type::Delete:
             sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_STATIC);
@@ -408,6 +466,211 @@ std::string PrefDatabase::Describe(int code) const {
 int PrefDatabase::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
     static_cast<PrefDatabase*>(self)->walPages_ = pages;
     return SQLITE_OK;
+}
+
+bool PrefDatabase::CopyDatabase(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& error) {
+    std::error_code ec;
+    if (!IsPlainFile(from, error))
+        return false;
+    if (!std::filesystem::exists(from, ec)) {
+        error = "no such file: " + from.string();
+        return false;
+    }
+    sqlite3* rawSource = nullptr;
+    int code = sqlite3_open_v2(from.c_str(), &rawSource, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> source(rawSource);
+    if (code != SQLITE_OK) {
+        error = ErrorText(rawSource, code);
+        return false;
+    }
+    sqlite3_busy_timeout(rawSource, kBusyTimeoutMs);
+    sqlite3* rawTarget = nullptr;
+    code =
+        sqlite3_open_v2(to.c_str(), &rawTarget,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> target(rawTarget);
+    if (code != SQLITE_OK) {
+        error = ErrorText(rawTarget, code);
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(rawTarget, "main", rawSource, "main");
+    if (!backup) {
+        error = ErrorText(rawTarget, sqlite3_errcode(rawTarget));
+        return false;
+    }
+    code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) {
+        // The source's own error says more ("file is not a database").
+        error = ErrorText(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? rawSource : rawTarget,
+                          code);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The column names of a table, in order.
+std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table) {
+    std::vector<std::string> names;
+    sqlite3_stmt* raw = nullptr;
+    std::string sql = "SELECT name FROM pragma_table_info(?1)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+        return names;
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> select(raw);
+    sqlite3_bind_text(raw, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(raw) == SQLITE_ROW)
+        names.push_back(ColumnText(raw, 0));
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// Reads one prefs row as the store would; an error for a row the store would skip.
+std::string ReadCheckedRow(sqlite3_stmt* s, std::string& key, PrefValue& value) {
+    if (sqlite3_column_type(s, 0) == SQLITE_NULL)
+        return "a row without a key";
+    key = ColumnText(s, 0);
+    int64_t kind = sqlite3_column_int64(s, 1);
+    switch (kind) {
+        case static_cast<int64_t>(PrefKind::Int): {
+            int64_t v = sqlite3_column_int64(s, 2);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+                return "key '" + key + "' holds " + std::to_string(v) + ", too large for an int";
+            value = static_cast<int32_t>(v);
+            return {};
+        }
+        case static_cast<int64_t>(PrefKind::Float):
+            value = sqlite3_column_type(s, 2) == SQLITE_NULL
+                        ? std::numeric_limits<float>::quiet_NaN()
+                        : static_cast<float>(sqlite3_column_double(s, 2));
+            return {};
+        case static_cast<int64_t>(PrefKind::String):
+            value = ColumnText(s, 2);
+            return {};
+        default:
+            return "key '" + key + "' has unknown kind " + std::to_string(kind);
+    }
+}
+
+}  // namespace
+
+bool PrefDatabase::CheckSaveFile(const std::filesystem::path& file, const RowCheck& checkRow,
+                                 const HistoryCheck& checkHistory, std::string& error) {
+    if (!IsGoodBackup(file, error))
+        return false;
+    sqlite3* raw = nullptr;
+    int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    sqlite3_stmt* rawTables = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND "
+                       "substr(name, 1, 7) != 'sqlite_' ORDER BY name",
+                       -1, &rawTables, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> tables(rawTables);
+    bool history = false;
+    while (rawTables && sqlite3_step(rawTables) == SQLITE_ROW) {
+        std::string name = ColumnText(rawTables, 0);
+        if (name == "history") {
+            history = true;
+        } else if (name != "prefs") {
+            error = "it holds a table that is not the game's: " + name;
+            return false;
+        }
+    }
+    const std::vector<std::string> prefsColumns = {"key", "kind", "value"};
+    const std::vector<std::string> historyColumns = {"minute", "record"};
+    if (auto found = ColumnsOf(raw, "prefs"); found != prefsColumns) {
+        error = "its prefs table has the columns (" + Joined(found) + "), not (" +
+                Joined(prefsColumns) + ")";
+        return false;
+    }
+    if (auto found = ColumnsOf(raw, "history"); history && found != historyColumns) {
+        error = "its history table has the columns (" + Joined(found) + "), not (" +
+                Joined(historyColumns) + ")";
+        return false;
+    }
+    sqlite3_stmt* rawRows = nullptr;
+    code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &rawRows,
+                              nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> rows(rawRows);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    while ((code = sqlite3_step(rawRows)) == SQLITE_ROW) {
+        std::string key;
+        PrefValue value;
+        error = ReadCheckedRow(rawRows, key, value);
+        if (error.empty() && checkRow)
+            error = checkRow(key, value);
+        if (!error.empty())
+            return false;
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    if (!history)
+        return true;
+    sqlite3_stmt* rawHistory = nullptr;
+    code = sqlite3_prepare_v2(raw, "SELECT minute, record, typeof(minute) FROM history", -1,
+                              &rawHistory, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> historyRows(rawHistory);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    while ((code = sqlite3_step(rawHistory)) == SQLITE_ROW) {
+        int64_t minute = sqlite3_column_int64(rawHistory, 0);
+        if (checkHistory)
+            error = checkHistory(minute, ColumnText(rawHistory, 1));
+        if (!error.empty())
+            return false;
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorText(raw, code);
+        return false;
+    }
+    return true;
+}
+
+bool PrefDatabase::Settle(const std::filesystem::path& file, std::string& error) {
+    sqlite3* raw = nullptr;
+    int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    {
+        std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+        if (code != SQLITE_OK) {
+            error = ErrorText(raw, code);
+            return false;
+        }
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        std::string answer;
+        if (!PragmaText(raw, "PRAGMA wal_checkpoint(TRUNCATE)", answer, code)) {
+            error = ErrorText(raw, code);
+            return false;
+        }
+    }  // the last connection's close removes the log
+    std::error_code ec;
+    if (std::filesystem::exists(file.string() + "-wal", ec)) {
+        error = "its write-ahead log stayed behind";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sw

@@ -1,9 +1,11 @@
 #pragma once
-// The SQLite file behind the preference store: one table
+// The SQLite file behind the preference store: two tables
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)
-// with kind 0 int, 1 float, 2 string, in WAL mode with synchronous NORMAL and the automatic
-// checkpoint off (the writer thread checkpoints when it suits it). Keys and values are always
-// bound parameters. A connection is used by one thread at a time.
+//   history(minute INTEGER PRIMARY KEY, record TEXT NOT NULL)
+// prefs with kind 0 int, 1 float, 2 string; history one text record per numbered minute (a file
+// from before the history has none, and gets it at open). In WAL mode with synchronous NORMAL and
+// the automatic checkpoint off (the writer thread checkpoints when it suits it). Keys and values
+// are always bound parameters. A connection is used by one thread at a time.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +35,7 @@ public:
     };
 
     using RowVisitor = std::function<void(std::string key, PrefValue value)>;
+    using HistoryVisitor = std::function<void(int64_t minute, std::string record)>;
 
     // Opens the file (creating it when missing), hands every row to visit, in key order, and
     // readies the file for writing. An existing file is checked and read through a read-only
@@ -40,7 +43,9 @@ public:
     // journal of a cut-off write is then opened read-write so SQLite rolls it back to its last
     // commit. A name that is no regular file (a folder, a named pipe) is Damaged without being
     // opened. A row of unknown kind is skipped with a warning.
-    static OpenOutcome Open(const std::filesystem::path& file, const RowVisitor& visit);
+    // History rows go to visitHistory, in order, after the prefs.
+    static OpenOutcome Open(const std::filesystem::path& file, const RowVisitor& visit,
+                            const HistoryVisitor& visitHistory = {});
 
     struct Key {};  // only Open makes one
     PrefDatabase(Key, sqlite3* db);
@@ -66,6 +71,25 @@ public:
     // Copies the whole database into a new file with the backup API.
     bool BackupTo(const std::filesystem::path& file, std::string& error);
 
+    // A consistent copy of another file's last commit (WAL included), made with the backup API
+    // through a read-only connection, so the source is never changed: for exports while the
+    // game writes, and for imports of a file the player chose. `to` must not exist yet.
+    static bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::string& error);
+
+    // A save file another copy of the game wrote, checked before it replaces this one: a
+    // regular file that passes integrity_check, holds the prefs table with exactly its columns,
+    // no table but prefs and history, and only rows of known kinds; every row is handed to the
+    // visitors (which may refuse it by answering an error). Opens it read-only.
+    using RowCheck = std::function<std::string(const std::string& key, const PrefValue& value)>;
+    using HistoryCheck = std::function<std::string(int64_t minute, const std::string& record)>;
+    static bool CheckSaveFile(const std::filesystem::path& file, const RowCheck& checkRow,
+                              const HistoryCheck& checkHistory, std::string& error);
+
+    // Writes a closed file's write-ahead log into it and removes the log, so nothing is left
+    // to replay into a file that takes its name. False when a log remains.
+    static bool Settle(const std::filesystem::path& file, std::string& error);
+
 private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -81,6 +105,7 @@ private:
 
     sqlite3* db_;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+    Statement setRow_, trimRows_, eraseHistory_;
     int walPages_ = 0;
 };
 

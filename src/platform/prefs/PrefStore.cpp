@@ -13,15 +13,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Opens the file and fills the mirror (left empty when the file is refused).
+// Opens the file and fills the mirrors (left empty when the file is refused).
 template <class Map>
-PrefDatabase::OpenOutcome OpenAndLoad(const fs::path& file, Map& mirror) {
+PrefDatabase::OpenOutcome OpenAndLoad(const fs::path& file, Map& mirror,
+                                      PrefStore::History& history) {
     mirror.clear();
-    auto outcome = PrefDatabase::Open(file, [&](std::string key, PrefValue value) {
-        mirror.insert_or_assign(std::move(key), std::move(value));
-    });
-    if (outcome.status != PrefDatabase::OpenStatus::Ok)
+    history.clear();
+    auto outcome = PrefDatabase::Open(
+        file,
+        [&](std::string key, PrefValue value) {
+            mirror.insert_or_assign(std::move(key), std::move(value));
+        },
+        [&](int64_t minute, std::string record) { history[minute] = std::move(record); });
+    if (outcome.status != PrefDatabase::OpenStatus::Ok) {
         mirror.clear();
+        history.clear();
+    }
     return outcome;
 }
 
@@ -93,10 +100,11 @@ void PrefStore::Start(const fs::path& saveDir, const Options& options) {
     PrefDatabase::OpenOutcome outcome;
     if (existed && fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec) {
         mirror_.clear();
+        history_.clear();
         outcome.status = PrefDatabase::OpenStatus::Damaged;
         outcome.error = "the file is empty";
     } else {
-        outcome = OpenAndLoad(file, mirror_);
+        outcome = OpenAndLoad(file, mirror_, history_);
     }
     if (outcome.status == PrefDatabase::OpenStatus::Damaged) {
         std::string why = outcome.error;
@@ -111,7 +119,7 @@ void PrefStore::Start(const fs::path& saveDir, const Options& options) {
                        "); it was moved to " + report_.quarantined.string() + " and the backup " +
                        report_.restoredFrom.string() + " was restored");
         } else {
-            outcome = OpenAndLoad(file, mirror_);
+            outcome = OpenAndLoad(file, mirror_, history_);
             if (outcome.status != PrefDatabase::OpenStatus::Ok)
                 return unsaved(outcome.error);
             report_.status = OpenStatus::Recovered;
@@ -150,7 +158,7 @@ bool PrefStore::RestoreBackup(const fs::path& backupDir, PrefDatabase::OpenOutco
             log::Warning("could not restore the save backup " + backup.path.string() + ": " + why);
             continue;
         }
-        outcome = OpenAndLoad(file, mirror_);
+        outcome = OpenAndLoad(file, mirror_, history_);
         if (outcome.status == PrefDatabase::OpenStatus::Ok) {
             report_.restoredFrom = backup.path;
             report_.restoredWritten = written;
@@ -264,8 +272,48 @@ bool PrefStore::DeleteKey(std::string_view key) {
 
 void PrefStore::DeleteAll() {
     mirror_.clear();
+    history_.clear();
     pending_.clear();  // nothing queued before matters any more
     pending_.push_back(PrefChange{PrefChange::Type::DeleteAll, {}, {}});
+}
+
+void PrefStore::SetHistoryRow(int64_t minute, std::string_view record) {
+    auto [it, added] = history_.try_emplace(minute, record);
+    if (!added) {
+        if (it->second == record)
+            return;
+        it->second = std::string(record);
+    }
+    PrefChange change{PrefChange::Type::SetRow, {}, PrefValue(std::string(record))};
+    change.row = minute;
+    pending_.push_back(std::move(change));
+}
+
+void PrefStore::TrimHistoryBefore(int64_t minute) {
+    auto end = history_.lower_bound(minute);
+    if (end == history_.begin())
+        return;  // nothing that old: the file has nothing to trim either
+    history_.erase(history_.begin(), end);
+    PrefChange change{PrefChange::Type::TrimRows, {}, {}};
+    change.row = minute;
+    pending_.push_back(std::move(change));
+}
+
+bool PrefStore::ExportTo(const fs::path& file, std::string& error) {
+    if (!Flush()) {
+        error = report_.error.empty() ? "the save is not being written" : report_.error;
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        error = file.string() + " exists already";
+        return false;
+    }
+    if (PrefDatabase::CopyDatabase(report_.file, file, error))
+        return true;
+    std::string ignored;
+    preffiles::RemoveWithCompanions(file, ignored);
+    return false;
 }
 
 uint64_t PrefStore::Commit() {

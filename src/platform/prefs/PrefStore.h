@@ -16,6 +16,7 @@
 // it can inform the player; saving() and backupError() tell it what goes wrong later.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,7 +103,21 @@ public:
     void SetString(std::string_view key, std::string_view value);
     // False, changing nothing, when the key is absent.
     bool DeleteKey(std::string_view key);
+    // Empties the history too.
     void DeleteAll();
+
+    // The history: numbered text records beside the keys (the game keeps one a minute of
+    // play), in the same frame batches and transactions as the keys.
+    using History = std::map<int64_t, std::string>;
+    const History& history() const { return history_; }
+    void SetHistoryRow(int64_t minute, std::string_view record);
+    // Removes every row numbered below `minute`.
+    void TrimHistoryBefore(int64_t minute);
+
+    // Writes everything queued, then a consistent copy of the file (the backup API through a
+    // connection of its own) to `file`, which must not exist yet. False, with the reason, when
+    // the store is Unsaved or the copy fails; a half-written copy is removed.
+    bool ExportTo(const std::filesystem::path& file, std::string& error);
 
     // Hands the changes so far to the writer: a vector swap under a mutex. Answers the number
     // of the newest batch handed over (0 before the first).
@@ -135,6 +150,7 @@ private:
 
     OpenReport report_;
     std::unordered_map<std::string, PrefValue, Hash, std::equal_to<>> mirror_;
+    History history_;
     std::vector<PrefChange> pending_;
     uint64_t submitted_ = 0;
     std::unique_ptr<PrefWriter> writer_;  // null when Unsaved

@@ -15,10 +15,11 @@ using Ms = std::chrono::duration<double, std::milli>;
 constexpr size_t kSpareBatches = 8;
 
 // The changes that decide the file's final state, in order: the last DeleteAll, then the
-// last change of each key after it.
+// last change of each key and of each history row after it, and every trim (one a minute).
 std::vector<PrefChange*> Fold(std::vector<std::vector<PrefChange>>& batches) {
     std::vector<PrefChange*> kept;
     std::unordered_set<std::string_view> seen;
+    std::unordered_set<int64_t> seenRows;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         for (auto change = batch->rbegin(); change != batch->rend(); ++change) {
             if (change->type == PrefChange::Type::DeleteAll) {
@@ -26,7 +27,12 @@ std::vector<PrefChange*> Fold(std::vector<std::vector<PrefChange>>& batches) {
                 std::reverse(kept.begin(), kept.end());
                 return kept;
             }
-            if (seen.insert(change->key).second)
+            if (change->type == PrefChange::Type::TrimRows)
+                kept.push_back(&*change);
+            else if (change->type == PrefChange::Type::SetRow) {
+                if (seenRows.insert(change->row).second)
+                    kept.push_back(&*change);
+            } else if (seen.insert(change->key).second)
                 kept.push_back(&*change);
         }
     }

@@ -1,0 +1,12 @@
+#pragma once
+// The player's own folders as the desktop names them (xdg-user-dir): the documents folder is
+// $XDG_DOCUMENTS_DIR when set, else the XDG_DOCUMENTS_DIR line of
+// ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs ("$HOME/..." or an absolute path), else
+// ~/Documents. Relative paths are not folders a player chose and are passed over.
+#include <filesystem>
+
+namespace sw {
+
+std::filesystem::path DocumentsDir();
+
+}  // namespace sw
