@@ -4,7 +4,13 @@ counter 1's shelf stocked, so cars come and customers buy from the first frame.
 
     python3 tools/devsave/devsave.py DIR [--cards N] [--office-level L] [--cashiers C] [--food F]
                                      [--keys FILE]
+    python3 tools/devsave/devsave.py DIR --whole-shop
     scripts/play --save-dir DIR
+
+--whole-shop writes the shop at its busiest, for measuring a frame that is really serving: every
+line and counter unlocked, each line making a long order of its first card, every counter's
+shelf stocked, all six food areas, the full car park, four cashiers and a lotto draw running.
+(The rewarded boosts cannot come from a save: the HUD clears them at every start.)
 
 The save is the game's own preference store (DIR/prefs.db): one table of typed rows. Existing
 keys in DIR are kept; only the ones below are written. Key names, kinds and ranges come from
@@ -64,6 +70,44 @@ class Keys:
         return key["name"] + "".join(ids), STORED_KINDS[key["stored"]], stored
 
 
+# The office level at which the car park takes its 30 cars (its highest).
+WHOLE_SHOP_OFFICE_LEVEL = 13
+LINES = 6
+CARDS_PER_LINE = 5  # line n makes Scratchcard_(5n-4) .. Scratchcard_5n, sold at counter n
+LONG_ORDER = 1000000
+# A start stamp (local seconds since 1970) in 2065: after any clock the game runs on, yet within
+# the hundred years a stored time may lie from now. The game takes a start in the future as a
+# clock that went back: the draw and the orders run from now, with nothing made while away.
+FROM_NOW = 3e9
+
+
+def whole_shop_rows(keys, cards):
+    """Every line making, every counter stocked, the lotto open with a draw running."""
+    rows = [
+        keys.row("PipelineUnlockLevel", [], LINES),
+        keys.row("CounterUnlockLevel", [], LINES),
+        keys.row("Money", [], 1e12),
+        keys.row("ResearchGuidance", [], True),
+        keys.row("LottoGuidance", [], True),
+        keys.row("OfficeGuidance", [], True),
+        keys.row("LottoBegin", [], True),
+        keys.row("GetLottoStageing", [], True),
+        keys.row("GetBaginLottoTime", [], FROM_NOW),
+    ]
+    for n in range(1, LINES + 1):
+        line = "Pipeline_%d" % n
+        card = "Scratchcard_%d" % (CARDS_PER_LINE * (n - 1) + 1)
+        rows += [
+            keys.row("MakeScratchcardCount", [line, card], cards),
+            keys.row("GetPut", [line, card], True),
+            keys.row("IsMakeScratchcarding", [line, card], True),
+            keys.row("RemainScratchcardCount", [line, card], LONG_ORDER),
+            keys.row("MakeScratchcardTime", [line, card], FROM_NOW),
+            keys.row("GetCardMake", [line], json.dumps({"cardMakeking": [card]})),
+        ]
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dir")
@@ -74,9 +118,14 @@ def main():
                         help="cashier desks open (the cashiers' office level + 1)")
     parser.add_argument("--food", type=int, default=0, choices=range(0, 7),
                         help="food areas researched, from the first")
+    parser.add_argument("--whole-shop", action="store_true",
+                        help="every line, counter and food area working, the car park full and a "
+                             "lotto draw running (overrides the options above)")
     parser.add_argument("--keys", help="the save-key table (default: the newest build's)")
     args = parser.parse_args()
     keys = Keys(args.keys or find_key_table())
+    if args.whole_shop:
+        args.office_level, args.cashiers, args.food = WHOLE_SHOP_OFFICE_LEVEL, 4, 6
     rows = [
         keys.row("FinishGuidance", [], True),
         keys.row("FirstCreate", [], True),
@@ -86,6 +135,8 @@ def main():
         keys.row("GetOfficeLevel", ["Office_4"], args.cashiers - 1),
     ]
     rows += [keys.row("ResearchLv", ["新食品区%d" % food], 1) for food in range(1, args.food + 1)]
+    if args.whole_shop:
+        rows += whole_shop_rows(keys, args.cards)
     os.makedirs(args.dir, exist_ok=True)
     db = sqlite3.connect(os.path.join(args.dir, "prefs.db"))
     db.execute("PRAGMA journal_mode=WAL")
