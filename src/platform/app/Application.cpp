@@ -107,6 +107,12 @@ int Application::Run() {
     HostQuitSlot::Instance().served = this;  // the world goes with the application
     if (setup_)
         setup_(*this);
+    // After the game's own device rating, which set the level it would pick.
+    if (options_.quality) {
+        Renderer::Instance().ApplyQuality(*options_.quality);
+        log::Info("drawing at quality " + std::string(ToString(*options_.quality)) +
+                  " (--quality)");
+    }
     if (loop_) {
         // Drawn only when a window shows it; headless there is nothing to draw into.
         Renderer::Instance().SetDrawing(window_ != nullptr);

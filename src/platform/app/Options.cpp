@@ -1,5 +1,6 @@
 #include "platform/app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +38,19 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
         return false;
     out = {static_cast<int>(w), static_cast<int>(h)};
     return true;
+}
+
+bool ParseQuality(const std::string& text, QualityTier& out) {
+    for (QualityTier tier : {QualityTier::Low, QualityTier::Mid, QualityTier::High}) {
+        std::string name(ToString(tier));
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (text == name) {
+            out = tier;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -121,6 +135,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.size = size;
+        } else if (name == "--quality") {
+            QualityTier tier{};
+            if (!takeValue())
+                return r;
+            if (!ParseQuality(value, tier)) {
+                r.error = "option --quality needs low, mid or high, not '" + value + "'";
+                return r;
+            }
+            o.quality = tier;
         } else if (name == "--save-dir" || name == "--data-dir" || name == "--screenshot" ||
                    name == "--import") {
             if (!takeValue())
@@ -196,6 +219,8 @@ std::string UsageText() {
            "automatically)\n"
            "  --screenshot FILE  write the last frame as PNG (runs 2 s unless --seconds is given)\n"
            "  --size WxH         open the window (or lay out the headless screen) at W x H\n"
+           "  --quality Q        draw at quality low, mid or high instead of the level the\n"
+           "                     device rating picks (a software renderer is rated low)\n"
            "  --summary          print one JSON line about the run at exit, with the logic\n"
            "                     cost per frame, the frame time (windowed) and peak memory\n"
            "  --drive            read commands from standard input, one JSON object a line, and\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSettings.h"
+
 namespace sw {
 
 struct ScreenSize {
@@ -23,6 +25,8 @@ struct AppOptions {
     // --size WxH: the window's size in screen points, or the headless screen's in pixels.
     std::optional<ScreenSize> size;
     bool summary = false;
+    // --quality low|mid|high: draw at that level instead of the one the device rating picks.
+    std::optional<QualityTier> quality;
     // Commands on standard input, one answer each on standard output; frames only when told.
     bool drive = false;
     // --import FILE: replace the save with this file (when it checks out) and exit.

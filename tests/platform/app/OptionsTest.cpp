@@ -20,6 +20,16 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_FALSE(ParseOptions({}).options.size);
     EXPECT_TRUE(ParseOptions({"--drive", "--headless", "--seed", "1"}).options.drive);
     EXPECT_FALSE(ParseOptions({}).options.drive);
+    EXPECT_FALSE(ParseOptions({}).options.quality);
+}
+
+TEST(Options, QualityNamesEachLevel) {
+    const std::pair<const char*, QualityTier> cases[] = {
+        {"low", QualityTier::Low}, {"mid", QualityTier::Mid}, {"high", QualityTier::High}};
+    for (const auto& [name, tier] : cases) {
+        EXPECT_EQ(ParseOptions({"--quality", name}).options.quality, tier) << name;
+        EXPECT_EQ(ParseOptions({std::string("--quality=") + name}).options.quality, tier) << name;
+    }
 }
 
 TEST(Options, BadOptionsNameWhatIsWrong) {
@@ -49,6 +59,9 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--size", "1080X1920"}, "--size"},
         {{"--size"}, "--size needs a value"},
         {{"--size", "10x10", "--size=20x20"}, "--size is given twice"},
+        {{"--quality", "ultra"}, "--quality needs low, mid or high, not 'ultra'"},
+        {{"--quality", "Low"}, "'Low'"},
+        {{"--quality"}, "--quality needs a value"},
         {{"--drive=1"}, "--drive takes no value"},
         {{"--drive", "--seconds", "5"}, "--seconds does not go with --drive"},
         {{"--screenshot", "a.png", "--drive"}, "--screenshot does not go with --drive"},
