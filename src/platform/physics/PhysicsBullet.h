@@ -8,9 +8,26 @@
 
 namespace sw {
 
+// Skips the contacts of pairs that neither side can be pushed in: two static or kinematic
+// objects (the walkers and cars against the scenery and each other). The solver ignores such
+// contacts and a kinematic body wakes nothing that cannot move, so they were computed every
+// step for nobody; our layer masks let these pairs through the broad phase, where Bullet's
+// default filter groups would have dropped them. Triggers find their overlaps on their own
+// (PhysicsWorld::UpdateTriggers, by contact tests of their own), so they lose nothing.
+class MovingPairsDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject())
+            return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    MovingPairsDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
