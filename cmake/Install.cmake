@@ -25,7 +25,7 @@ add_dependencies(scratchworks sw_icons sw_desktop_files)
 
 install(TARGETS scratchworks RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/scratchworks
-    PATTERN "*.md" EXCLUDE)
+    PATTERN "*.md" EXCLUDE PATTERN ".keep" EXCLUDE)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/Atlases ${PROJECT_BINARY_DIR}/generated/Sounds
     DESTINATION share/scratchworks)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/icons/hicolor DESTINATION share/icons)

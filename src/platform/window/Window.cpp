@@ -310,8 +310,18 @@ WindowPlacement Window::placement() const {
 
 void Window::SetFullscreen(bool fullscreen) {
     impl_->RecordNormal();  // the plain window's rectangle, before it covers the display
-    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
         log::Warning(SdlError(fullscreen ? "cannot go full screen" : "cannot leave full screen"));
+        return;
+    }
+    // Out of full screen the window comes back to its own rectangle. Without this, a window
+    // opened full screen (and any window where no window manager answers) would keep the
+    // display's size as its own and be remembered at it.
+    if (!fullscreen) {
+        const WindowRect back = impl_->normal;
+        SDL_SetWindowSize(impl_->window, back.width, back.height);
+        SDL_SetWindowPosition(impl_->window, back.x, back.y);
+    }
 }
 
 void Window::SetTitle(const std::string& title) {
