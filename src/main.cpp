@@ -1,5 +1,6 @@
 // scratchworks: the scratch-card factory and lottery shop.
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "core/AudioManager.h"
 #include "core/SaveImport.h"
 #include "core/SaveNotices.h"
+#include "desktop/DesktopWindow.h"
+#include "desktop/LaunchWindow.h"
+#include "desktop/WindowMemory.h"
 #include "drive/AppDrive.h"
 #include "platform/app/Application.h"
 #include "platform/app/SaveFolderLock.h"
@@ -74,8 +78,10 @@ const std::vector<std::string> kDataEntries = {"JsonData", "Configs", "Scenes/Ma
 void StartGame(sw::Application& app) {
     Mirvane::StartGame(app.world(), app.saveDir());
     // A window means a player listening; headless runs stay silent.
-    if (app.window() && !app.options().headless)
+    if (app.window() && !app.options().headless) {
         Mirvane::AudioManager::Instance().SetBackend(sw::MakeAudio());
+        Mirvane::ServeDesktopWindow(*app.window());
+    }
     app.AddSummaryWriter([](nlohmann::json& out) {
         Mirvane::WriteProductionSummary(out);
         Mirvane::WriteFloorSummary(out);
@@ -108,5 +114,9 @@ int main(int argc, char** argv) {
     app.SetSetup(StartGame);
     if (parsed.options.drive)
         Mirvane::drive::UseDriveSession(app);
-    return app.Run();
+    const std::filesystem::path windowMemory = Mirvane::DefaultWindowMemoryFile();
+    Mirvane::OpenWindowAsLeft(app, windowMemory);
+    int code = app.Run();
+    Mirvane::RememberWindowAsLeft(app, windowMemory);
+    return code;
 }

@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
+#include "desktop/DesktopControls.h"
 #include "lotto/LottoTasks.h"
 #include "platform/loaders/ParticleDrawing.h"
 #include "platform/nav/NavSystem.h"
@@ -24,6 +25,7 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     world.AddSystem(SlotOf(GameFrameSlot::AudioPump),
                     [] { AudioManager::Instance().backend().Pump(); });
     sw::InstallParticleDrawing(world);
+    InstallDesktopControls();  // F11, M and the title; headless they find no window
     return started;
 }
 

@@ -2,8 +2,8 @@
 // The one way the shop starts, shared by the executable and the in-process test harness: the
 // game's start-up steps served (GameStartupSteps.h), the scene and its walkable floor, then the
 // save and the start-up sequence, then the per-frame glue between the game and the machine (the
-// sound pump, particles). What only a player's machine has (a sound card, the --summary line)
-// the executable adds after this.
+// sound pump, particles, the desktop keys). What only a player's machine has (a sound card, the
+// --summary line) the executable adds after this.
 #include <filesystem>
 
 namespace sw {

@@ -10,8 +10,17 @@ AudioManager::AudioManager() : backend_(sw::MakeNullAudio()) {}
 
 void AudioManager::SetBackend(std::unique_ptr<sw::AudioBackend> backend) {
     backend_ = std::move(backend);
-    backend_->SetMusicVolume(BGMVolume());
-    backend_->SetSoundVolume(SoundVolume());
+    ApplyVolumes();
+}
+
+void AudioManager::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+    backend_->SetMusicVolume(muted_ ? 0.0f : BGMVolume());
+    backend_->SetSoundVolume(muted_ ? 0.0f : SoundVolume());
 }
 
 float AudioManager::BGMVolume() const {
@@ -24,13 +33,13 @@ float AudioManager::SoundVolume() const {
 void AudioManager::SetBGMVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     Save::Set(keys::MusicVolume, volume);
-    backend_->SetMusicVolume(volume);
+    ApplyVolumes();
 }
 
 void AudioManager::SetSoundVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     Save::Set(keys::SoundVolume, volume);
-    backend_->SetSoundVolume(volume);
+    ApplyVolumes();
 }
 
 void AudioManager::SetBGMVolume() {

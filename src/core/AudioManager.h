@@ -23,6 +23,11 @@ public:
     // Toggles: exactly 1 becomes 0, anything else 1.
     void SetBGMVolume();
     void SetSoundVolume();
+    // Silences music and effects for this session (the M key) without touching the two
+    // volumes the player set: unmuted, each plays at its own volume again.
+    void SetMuted(bool muted);
+    void ToggleMute() { SetMuted(!muted_); }
+    bool muted() const { return muted_; }
 
     void PlayMusic(const std::string& musicName, bool loop = true,
                    std::function<void()> onBegan = {}, std::function<void()> onEnd = {});
@@ -35,7 +40,11 @@ public:
     void StopSound(sw::SoundHandle player);
 
 private:
+    // The volumes as the device plays them: the stored ones, or silence while muted.
+    void ApplyVolumes();
+
     std::unique_ptr<sw::AudioBackend> backend_;
+    bool muted_ = false;
 };
 
 }  // namespace Mirvane

@@ -99,6 +99,13 @@ void GameHarness::Tap(sw::Vector2 at) {
     StepSeconds(kFrame);
 }
 
+void GameHarness::PressKey(sw::Key key) {
+    sw::Input::Instance().PushKey(key, true);
+    StepSeconds(kFrame);
+    sw::Input::Instance().PushKey(key, false);
+    StepSeconds(kFrame);
+}
+
 void GameHarness::Drag(sw::Vector2 from, sw::Vector2 to, int frames) {
     Press(from);
     StepSeconds(kFrame);

@@ -22,6 +22,7 @@
 
 #include "boot/StartGame.h"
 #include "platform/base/Time.h"
+#include "platform/input/InputEvents.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Canvas2D.h"
 #include "platform/scene/World.h"
@@ -93,6 +94,8 @@ public:
     void Tap(sw::Vector2 at);
     // Press, then move in a straight line over `frames` frames, then release.
     void Drag(sw::Vector2 from, sw::Vector2 to, int frames = 10);
+    // A key as the window delivers it: down in one frame, up in the next.
+    void PressKey(sw::Key key);
     // Where the main camera draws a point of the world; nothing when it is behind the camera
     // or off the screen.
     std::optional<sw::Vector2> ScreenPointOf(sw::Vector3 world) const;

@@ -142,9 +142,14 @@ bool Application::TakeSaveFolder() {
 bool Application::OpenDisplay() {
     WindowDesc desc;
     desc.offscreen = options_.headless;
+    if (windowSetup_ && !desc.offscreen)
+        windowSetup_(desc);
+    // A size asked for on the command line is the size shown: not maximised, not full screen.
     if (options_.size) {
         desc.width = options_.size->width;
         desc.height = options_.size->height;
+        desc.maximized = false;
+        desc.fullscreen = false;
     }
     std::string error;
     window_ = Window::Create(desc, &error);

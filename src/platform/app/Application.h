@@ -20,6 +20,7 @@
 namespace sw {
 
 class Window;
+struct WindowDesc;
 
 class Application : public HostQuit {
 public:
@@ -30,6 +31,10 @@ public:
     // the run at once with that exit code (the game refuses data it cannot play on here).
     using Preflight = std::function<int(Application&)>;
     void SetPreflight(Preflight preflight) { preflight_ = std::move(preflight); }
+    // Called before a window (not the headless surface) opens: the game says where it goes,
+    // how it shows and its title. --size is applied after it and wins.
+    using WindowSetup = std::function<void(WindowDesc&)>;
+    void SetWindowSetup(WindowSetup setup) { windowSetup_ = std::move(setup); }
     // Called once the world and the data folder exist: the game creates its start object here.
     using Setup = std::function<void(Application&)>;
     void SetSetup(Setup setup) { setup_ = std::move(setup); }
@@ -100,6 +105,7 @@ private:
     std::shared_ptr<VirtualClock> virtualClock_;
     std::shared_ptr<VirtualWallClock> virtualWall_;
     Preflight preflight_;
+    WindowSetup windowSetup_;
     Setup setup_;
     Loop loop_;
     std::vector<SummaryWriter> summaryWriters_;

@@ -40,13 +40,28 @@ std::optional<Container> ReadFile(std::string_view relativePath) {
 }
 }  // namespace
 
-static void AddGeneratedDirs(const fs::path& executable) {
+// Where an installed game keeps its data: <prefix>/share/scratchworks beside <prefix>/bin.
+// The build's generated atlases and sounds are installed into the same folder.
+static fs::path InstalledDataDir(const fs::path& binary) {
+    return binary.parent_path().parent_path() / "share" / "scratchworks";
+}
+
+// The executables to look beside: the one named, then the running one.
+static std::vector<fs::path> Executables(const fs::path& executable) {
+    std::error_code ec;
+    std::vector<fs::path> out;
+    if (!executable.empty())
+        out.push_back(fs::absolute(executable, ec));
+    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec)
+        out.push_back(self);
+    return out;
+}
+
+static void AddGeneratedDirs(const std::vector<fs::path>& executables) {
     std::error_code ec;
     std::vector<fs::path> candidates;
-    if (!executable.empty())
-        candidates.push_back(fs::absolute(executable, ec).parent_path() / "generated");
-    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec)
-        candidates.push_back(self.parent_path() / "generated");
+    for (const auto& exe : executables)
+        candidates.push_back(exe.parent_path() / "generated");
     if (std::string_view(SW_GENERATED_ASSETS).size())
         candidates.emplace_back(SW_GENERATED_ASSETS);
     for (const auto& c : candidates)
@@ -57,7 +72,17 @@ static void AddGeneratedDirs(const fs::path& executable) {
 bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
     std::error_code ec;
     ClearSearchDirs();
-    AddGeneratedDirs(executable);
+    const std::vector<fs::path> executables = Executables(executable);
+    // An installed game reads only what was installed with it, never a build tree that
+    // happens to be on the machine.
+    fs::path installed;
+    for (const auto& exe : executables)
+        if (installed.empty() && fs::is_directory(InstalledDataDir(exe), ec))
+            installed = InstalledDataDir(exe);
+    if (!installed.empty())
+        AddSearchDir(installed);
+    else
+        AddGeneratedDirs(executables);
     if (!explicitDir.empty()) {
         if (!fs::is_directory(explicitDir, ec)) {
             log::Error("data folder not found: " + explicitDir.string());
@@ -67,18 +92,21 @@ bool Resources::Init(const fs::path& explicitDir, const fs::path& executable) {
         return true;
     }
     std::vector<fs::path> candidates;
-    if (!executable.empty())
-        candidates.push_back(fs::absolute(executable, ec).parent_path() / "assets");
-    if (auto self = fs::read_symlink("/proc/self/exe", ec); !ec)
-        candidates.push_back(self.parent_path() / "assets");
-    if (std::string_view(SW_SOURCE_ASSETS).size())
+    for (const auto& exe : executables)
+        candidates.push_back(exe.parent_path() / "assets");
+    if (!installed.empty())
+        candidates.push_back(installed);
+    else if (std::string_view(SW_SOURCE_ASSETS).size())
         candidates.emplace_back(SW_SOURCE_ASSETS);
     for (const auto& c : candidates)
         if (fs::is_directory(c, ec)) {
             SetDataDir(c);
+            log::Info("data folder: " + gDataDir.string());
             return true;
         }
-    log::Error("no data folder found beside the executable or in the source tree; pass --data-dir");
+    log::Error(
+        "no data folder found beside the executable, in its installed share/scratchworks or in "
+        "the source tree; pass --data-dir");
     return false;
 }
 

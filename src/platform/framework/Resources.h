@@ -1,6 +1,7 @@
 #pragma once
 // The shipped data folder (assets/): text and bytes by relative path, read synchronously.
-// The folder is given with --data-dir, or found beside the executable, or in the source tree.
+// The folder is given with --data-dir, or found beside the executable, in the installed tree
+// (<prefix>/share/scratchworks) or in the source tree.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,14 +14,16 @@ namespace sw {
 class Resources {
 public:
     // Picks the data folder: the explicit one if given, else "assets" beside the executable,
-    // else the source tree's. Answers false (and logs why) when none exists.
+    // else the installed game's ../share/scratchworks beside its bin/, else the source tree's.
+    // An installed game never falls back to a build or source tree. Answers false (and logs
+    // why) when none exists.
     static bool Init(const std::filesystem::path& explicitDir = {},
                      const std::filesystem::path& executable = {});
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
     // Folders searched after the data folder: the build writes generated assets (atlas images
-    // and maps, sounds) into one. Init adds "generated" beside the executable and the build
-    // tree's when they exist.
+    // and maps, sounds) into one. Init adds the installed share/scratchworks, or else
+    // "generated" beside the executable and the build tree's, when they exist.
     static void AddSearchDir(std::filesystem::path dir);
     static void ClearSearchDirs();
 

@@ -44,6 +44,7 @@ struct Window::Impl {
     std::vector<SDL_FingerID> fingers;
     bool mouseDown = false;
     PixelSize drawable;  // as of the last pump
+    WindowRect normal;   // the last rectangle seen while neither maximised nor full screen
 
     ~Impl() {
         if (context)
@@ -71,6 +72,17 @@ struct Window::Impl {
     void ReleaseFinger(int pointer) {
         if (pointer >= 1 && static_cast<size_t>(pointer) <= fingers.size())
             fingers[static_cast<size_t>(pointer) - 1] = 0;
+    }
+
+    static bool IsFullscreen(Uint32 flags) { return (flags & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    // Keeps the rectangle to come back to: only a plain window's own moves and sizes count.
+    void RecordNormal() {
+        Uint32 flags = SDL_GetWindowFlags(window);
+        if (IsFullscreen(flags) || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+            return;
+        SDL_GetWindowPosition(window, &normal.x, &normal.y);
+        SDL_GetWindowSize(window, &normal.width, &normal.height);
     }
 
     // Window points to drawable pixels.
@@ -123,10 +135,20 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc, std::string* erro
     if (desc.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     flags |= desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    impl->window = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, desc.width, desc.height, flags);
+    if (desc.maximized)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    if (desc.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int x = desc.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = desc.y.value_or(SDL_WINDOWPOS_CENTERED);
+    impl->window = SDL_CreateWindow(desc.title.c_str(), x, y, desc.width, desc.height, flags);
     if (!impl->window)
         return fail(SdlError("no window"));
+    // Opened maximised or full screen, the window comes back to the rectangle it was given.
+    impl->normal = {desc.x.value_or(0), desc.y.value_or(0), desc.width, desc.height};
+    if (!desc.x || !desc.y)
+        SDL_GetWindowPosition(impl->window, &impl->normal.x, &impl->normal.y);
+    impl->RecordNormal();
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context)
         return fail(SdlError("no OpenGL ES 3.0 context"));
@@ -151,6 +173,9 @@ bool Window::PumpEvents(Input* input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     closeRequested_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    impl_->RecordNormal();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -272,6 +297,54 @@ int Window::refreshRate() const {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return mode.refresh_rate;
     return 60;
+}
+
+WindowPlacement Window::placement() const {
+    Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    WindowPlacement p;
+    p.normal = impl_->normal;
+    p.fullscreen = Impl::IsFullscreen(flags);
+    p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    return p;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    impl_->RecordNormal();  // the plain window's rectangle, before it covers the display
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
+        log::Warning(SdlError(fullscreen ? "cannot go full screen" : "cannot leave full screen"));
+        return;
+    }
+    // Out of full screen the window comes back to its own rectangle. Without this, a window
+    // opened full screen (and any window where no window manager answers) would keep the
+    // display's size as its own and be remembered at it.
+    if (!fullscreen) {
+        const WindowRect back = impl_->normal;
+        SDL_SetWindowSize(impl_->window, back.width, back.height);
+        SDL_SetWindowPosition(impl_->window, back.x, back.y);
+    }
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+std::vector<WindowRect> Window::Displays(std::string* error) {
+    std::vector<WindowRect> out;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error)
+            *error = SdlError("no video");
+        return out;
+    }
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (out.empty() && error)
+        *error = SdlError("no display");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return out;
 }
 
 void FramePacer::Wait(double fps) {

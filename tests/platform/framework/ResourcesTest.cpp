@@ -80,5 +80,31 @@ TEST(ResourcesSearch, GeneratedFoldersFillInWhatTheDataFolderDoesNotShip) {
     fs::remove_all(base);
 }
 
+// An installed game (bin/scratchworks beside share/scratchworks) plays on what was installed
+// with it, from wherever it is started, and never on a build or source tree found on the machine.
+TEST(ResourcesInit, AnInstalledGameFindsItsDataBesideItsBinFolder) {
+    namespace fs = std::filesystem;
+    fs::path prefix = fs::temp_directory_path() / ("sw-installed-" + std::to_string(::getpid()));
+    fs::path data = prefix / "share" / "scratchworks";
+    fs::create_directories(data / "JsonData");
+    fs::create_directories(prefix / "bin");
+    std::ofstream(data / "JsonData" / "Food.json") << "installed";
+    {
+        LogCapture log;
+        ASSERT_TRUE(Resources::Init({}, prefix / "bin" / "scratchworks"));
+        EXPECT_EQ(Resources::DataDir(), fs::weakly_canonical(data));
+        EXPECT_TRUE(log.Contains("data folder: " + fs::weakly_canonical(data).string()));
+    }
+    EXPECT_EQ(*Resources::LoadText("JsonData/Food.json"), "installed");
+    // The build's generated atlases exist on this machine; the installed game does not see them.
+    EXPECT_FALSE(Resources::Exists("Atlases/CommonAtlas.png"));
+    // A modder's data folder still draws its atlases and sounds from the installed ones.
+    fs::create_directories(prefix / "mod" / "JsonData");
+    std::ofstream(data / "JsonData" / "Ads.json") << "installed ads";
+    ASSERT_TRUE(Resources::Init(prefix / "mod", prefix / "bin" / "scratchworks"));
+    EXPECT_EQ(*Resources::LoadText("JsonData/Ads.json"), "installed ads");
+    fs::remove_all(prefix);
+}
+
 }  // namespace
 }  // namespace sw
