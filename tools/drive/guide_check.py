@@ -5,7 +5,7 @@ first stage is over ("FinishGuidance"). Fails when the stage does not end within
 game time, or stands still (no finger, no dialogue, no milestone) for two minutes. Prints each
 step it took and the game time the stage took.
 
-    python3 tools/drive/guide_check.py [--seed N] [--windowed] [--shots DIR]
+    python3 tools/drive/guide_check.py [--binary PATH] [--seed N] [--windowed] [--shots DIR]
 
 How a client follows the tutorial (docs/drive.md):
 - the strong finger is the widget "UIFinger/Finger" in `widgets`: tap the middle of its rect;
@@ -95,11 +95,12 @@ def follow(game, shots=None, say=print):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--binary", help="the scratchworks to drive (default: this checkout's)")
     parser.add_argument("--windowed", action="store_true", help="needs a display (xvfb-run)")
     parser.add_argument("--shots", help="a screenshot after each finger press (windowed)")
     parser.add_argument("--log", help="write the game's log here")
     args = parser.parse_args()
-    with Drive(seed=args.seed, headless=not args.windowed, log=args.log,
+    with Drive(binary=args.binary, seed=args.seed, headless=not args.windowed, log=args.log,
                size=(540, 960) if args.windowed else None) as game:
         took = follow(game, shots=args.shots)
         if took is None:
