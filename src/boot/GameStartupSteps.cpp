@@ -6,6 +6,7 @@
 #include "customers/NPCManager.h"
 #include "factoryui/FactoryPanels.h"
 #include "foodpanel/FoodPanelServer.h"
+#include "guide/GuideManager.h"
 #include "guide/SoftFingerServer.h"
 #include "lotto/LottoStageManager.h"
 #include "map/MapBuildings.h"
@@ -144,7 +145,8 @@ bool GameStartupSteps::RunPlayStartStep(PlayStartStep step) {
         case PlayStartStep::HudLateInit:
             return WithHud([](UIMain& hud) { hud.LataInit(); });
         case PlayStartStep::Guide:
-            return false;
+            GuideManager::Instance();
+            return true;
     }
     return false;
 }

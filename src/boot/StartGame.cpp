@@ -5,10 +5,18 @@
 #include "core/GameBoot.h"
 #include "core/GameFrameOrder.h"
 #include "desktop/DesktopControls.h"
+#include "factoryui/FactoryGuideOperations.h"
+#include "foodpanel/FoodGuideOperations.h"
+#include "lotto/LottoGuideOperations.h"
 #include "lotto/LottoTasks.h"
+#include "map/MapGuideOperations.h"
+#include "officepanels/OfficeGuideOperations.h"
 #include "platform/loaders/ParticleDrawing.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/World.h"
+#include "researchpanels/ResearchGuideOperations.h"
+#include "tasks/TaskGuideOperations.h"
+#include "ui/HudGuideOperations.h"
 #include "world/CameraTasks.h"
 #include "world/MainScene.h"
 
@@ -19,6 +27,15 @@ StartedGame StartGame(sw::World& world, const std::filesystem::path& saveDir) {
     GameStartupSteps::Serve();  // before the start object runs start-up
     RegisterCameraTasks();
     RegisterLottoTasks();
+    // The presses the tutorial's fingers make, each library's own.
+    RegisterHudGuideOperations();
+    RegisterFactoryGuideOperations();
+    RegisterFoodGuideOperations();
+    RegisterMapGuideOperations();
+    RegisterTaskGuideOperations();
+    RegisterLottoGuideOperations();
+    RegisterOfficeGuideOperations();
+    RegisterResearchGuideOperations();
     started.shop = LoadMainScene();
     started.walkable = sw::NavSystem::Instance().BuildFromScene();
     BootGame(world, saveDir);

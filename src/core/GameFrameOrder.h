@@ -7,6 +7,9 @@
 namespace Mirvane {
 
 enum class GameFrameSlot : int {
+    // Fixed: after the physics step, the tutorial looks whether a stage's moment has come
+    // (GuideManager.CheckGuide), on the same fixed step the shop's triggers fired in.
+    GuideCheck = static_cast<int>(sw::SlotAfter(sw::FrameSlot::PhysicsStep)),
     // Update: first after the components, so the HUD hears of a save problem in the frame it
     // arises.
     SaveNotices = static_cast<int>(sw::SlotBefore(sw::FrameSlot::Timers)),

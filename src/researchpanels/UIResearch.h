@@ -44,6 +44,8 @@ public:
     // The node of that item, or null.
     ResearchItemUI* GetItem(const ResearchItemData& item) const;
     void Close();
+    // The start button's press (the research tutorial's finger makes it too).
+    void OnBuyClick();
     void OnBackKey() override { Close(); }
     void DoEvent(EventID eventID, const EventArgs& param) override;
 
@@ -56,7 +58,6 @@ protected:
 private:
     void HideGroups();
     void ShowSelection();
-    void OnBuyClick();
     void OnDiamondClick();
     void OnUnBuyClick();
     void OnMove2Click();

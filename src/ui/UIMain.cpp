@@ -99,10 +99,7 @@ void UIMain::WireButtons() {
     };
     static constexpr Wiring kPanels[] = {
         {"bntSettines", "UISettingPanel", nullptr},
-        {"bntTask", "UITaskPanel", nullptr},
         {"bntStats", "UIStatistics", nullptr},
-        {"bntResearch", "UIResearchMain", nullptr},
-        {"bntPowerBall", "UIPowerBall", nullptr},
         {"bntCashReward", "UIVIPBONUS", nullptr},
         {"bntFreeNote", "UIFREECASH", nullptr},
         {"bntDiamond", "UIDIAMONDSBONUS", nullptr},
@@ -118,6 +115,15 @@ void UIMain::WireButtons() {
                     if (!w.runningBoost || !w.runningBoost())
                         OpenPanel(w.panel);
                 });
+    const std::pair<const char*, void (UIMain::*)() const> kOwn[] = {
+        {"bntTask", &UIMain::OpenTask},
+        {"bntResearch", &UIMain::OpenResearch},
+        {"bntPowerBall", &UIMain::OpenPowerBall},
+    };
+    for (const auto& [name, open] : kOwn)
+        if (sw::GameObject* object = Object(name))
+            if (auto* button = object->GetComponent<sw::Button>())
+                button->AddListener([this, open] { (this->*open)(); });
     if (sw::GameObject* paper = bntPaper())
         if (auto* button = paper->GetComponent<sw::Button>())
             button->AddListener([this] { PaperCarReady(); });

@@ -82,6 +82,12 @@ public:
     void PaperCarReady();
     void LottoRefresh();
 
+    // The presses of the task, research and power-ball buttons (the tutorial's finger makes
+    // them through the same calls).
+    void OpenTask() const { OpenPanel("UITaskPanel"); }
+    void OpenResearch() const { OpenPanel("UIResearchMain"); }
+    void OpenPowerBall() const { OpenPanel("UIPowerBall"); }
+
     // The paper button, where the tutorial and the paper tip point.
     sw::GameObject* bntPaper() const;
 

@@ -57,7 +57,7 @@ TEST_F(StartupSteps, TheResearchManagerJoinsStartUp) {
 }
 
 TEST(GameStartupSteps, TheShopMakesItsManagersAndNamesTheStepsStillMissingOnEveryStart) {
-    const Names missing = {"开局步骤尚未接入:GuideManager"};
+    const Names missing = {};  // every step is served now
     test::GameHarness game;
     sw::LogCapture log;
     ASSERT_TRUE(game.Boot());

@@ -19,6 +19,8 @@ TEST(GameFrameOrder, EachGameSystemFollowsThePlatformSystemItNeeds) {
         FramePhase phase;
     };
     const Case cases[] = {
+        {"GuideCheck", GameFrameSlot::GuideCheck, FrameSlot::PhysicsStep, FrameSlot::Timers,
+         FramePhase::Fixed},
         {"SaveNotices", GameFrameSlot::SaveNotices, FrameSlot::PhysicsStep, FrameSlot::Timers,
          FramePhase::Update},
         {"AudioPump", GameFrameSlot::AudioPump, FrameSlot::Tweens, FrameSlot::CrowdStep,
@@ -33,6 +35,7 @@ TEST(GameFrameOrder, EachGameSystemFollowsThePlatformSystemItNeeds) {
         EXPECT_EQ(sw::PhaseOf(SlotOf(c.slot)), c.phase);
     }
     // The list is in order.
+    EXPECT_LT(GameFrameSlot::GuideCheck, GameFrameSlot::SaveNotices);
     EXPECT_LT(GameFrameSlot::SaveNotices, GameFrameSlot::AudioPump);
     EXPECT_LT(GameFrameSlot::AudioPump, GameFrameSlot::FloorMovers);
 }

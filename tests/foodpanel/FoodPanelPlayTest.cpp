@@ -45,6 +45,9 @@ void BootWith(GameHarness& game, double money, int snackLevel, bool researchTuto
         save.SetBool(std::string(keys::FinishGuidance.info.name), true);
         save.SetBool(std::string(keys::FirstCreate.info.name), true);
         save.SetBool(std::string(keys::ResearchGuidance.info.name), researchTutorialDone);
+        // The research stage's own tree is not what these cases look at: it stays cleared, so
+        // a sold-out flag leaves the panel open under the player's finger.
+        save.SetBool("GuideID研究引导", true);
         Write(save, keys::Money, money);
         save.SetInt("FoodLevelFood_1", snackLevel);
         save.SetInt("FoodLevelFood_3", 30);

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drive import Drive, DriveError  # noqa: E402
+from guide_check import follow  # noqa: E402
 
 HUD_MONEY = "UIMain/Bg/rtMoney/texMoney"
 
@@ -61,6 +62,8 @@ def main():
         check(text_at(game, HUD_MONEY) == "200", "the HUD shows a new game's 200 money")
         check(text_at(game, "UIMain/Bg/rtDiamond/texDiamond") is not None, "and its diamonds")
         shot(game, "2-hud")
+        # A new game teaches itself first: its mask keeps the HUD's buttons until it ends.
+        check(follow(game, say=lambda *_: None) is not None, "the newbie tutorial can be followed")
 
         game.tap("UIMain/Bg/bntSettines")
         game.step(1)
