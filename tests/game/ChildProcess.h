@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real game executable as a player's machine would, its output read back.
+#include <errno.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,15 +45,25 @@ inline Child Spawn(const std::vector<std::string>& args) {
     return c;
 }
 
-// Reads the child's output until `marker` shows up, the child ends, or a minute passes without
-// a word from it (then the child is killed, so a hung game fails the test instead of CI).
+// Reads the child's output until `marker` shows up, the child ends, or ten minutes pass (then
+// the child is killed and the test says so, so a hung game fails the test instead of CI). The
+// limit is on the whole read, not on silence: a long headless run prints nothing between its
+// start and its summary, and on a loaded machine that quiet stretch can last well over a minute.
 inline std::string ReadUntil(const Child& c, const std::string& marker) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::minutes(10);
     std::string seen;
     char buffer[4096];
     for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd pfd{c.output, POLLIN, 0};
-        if (poll(&pfd, 1, 60000) <= 0) {
+        const int ready = left.count() > 0 ? poll(&pfd, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
             kill(c.pid, SIGKILL);
+            ADD_FAILURE() << "the game was still running after ten minutes and was killed";
             break;
         }
         ssize_t n = read(c.output, buffer, sizeof buffer);
