@@ -103,9 +103,10 @@ void UIStatistics::Refresh() {
         names.push_back(std::to_string(counter));
     }
     if (visits_)
-        visits_->Show({visits, names, std::vector<sw::Color>(visits.size(), kVisitsColor), Count});
+        visits_->Show(
+            {visits, names, std::vector<sw::Color>(visits.size(), kVisitsColor), Count, true});
     if (sold_)
-        sold_->Show({sold, names, {}, Count});
+        sold_->Show({sold, names, {}, Count, true});
 
     const auto bySource = stats::IncomeBySource(minutes, now, stats::kDayMinutes);
     double total = 0;

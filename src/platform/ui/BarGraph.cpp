@@ -13,6 +13,8 @@ namespace sw {
 namespace {
 
 constexpr int kGridLines = 4;  // above the base line: the top's quarters
+// Grid steps that read as round numbers in every quarter: 15, 30, 45, 60 or 75, 150, 225, 300.
+constexpr double kRoundSteps[] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 7.5};
 constexpr float kGridThickness = 2;
 constexpr const char* kPlotName = "Plot";
 
@@ -49,18 +51,26 @@ UiText& Label(GameObject& object, const std::string& text, const BarGraphStyle& 
 
 }  // namespace
 
-double BarGraph::AxisTop(const std::vector<double>& values) {
+double BarGraph::AxisTop(const std::vector<double>& values, bool whole) {
     double most = 0;
     for (double v : values)
         if (std::isfinite(v))
             most = std::max(most, v);
-    if (most <= 0)
-        return 1;
-    double power = std::pow(10.0, std::floor(std::log10(most)));
-    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (step * power >= most * (1 - 1e-12))
-            return step * power;
-    return 10 * power;
+    // The grid line each quarter of the way up is labelled, so it is the quarter that must be
+    // round: one of kRoundSteps times a power of ten, and for counts a whole number as well.
+    const double quarter = most > 0 ? most / kGridLines : 0.25;
+    double power = std::pow(10.0, std::floor(std::log10(quarter)));
+    for (;;) {
+        for (double step : kRoundSteps) {
+            const double mark = step * power;
+            if (mark < quarter * (1 - 1e-12))
+                continue;
+            if (whole && (mark < 1 || mark != std::floor(mark)))
+                continue;
+            return mark * kGridLines;
+        }
+        power *= 10;
+    }
 }
 
 float BarGraph::BarFraction(size_t i) const {
@@ -87,7 +97,7 @@ RectTransform& BarGraph::Plot() {
 void BarGraph::Show(BarGraphData data) {
     Clear();
     data_ = std::move(data);
-    top_ = AxisTop(data_.values);
+    top_ = AxisTop(data_.values, data_.whole);
     auto format = data_.format ? data_.format : [](double v) { return std::to_string(v); };
     GameObject& plot = Plot().gameObject();
 

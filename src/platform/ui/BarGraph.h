@@ -32,6 +32,8 @@ struct BarGraphData {
     // A bar of its own colour, when given (else the style's).
     std::vector<Color> colors;
     std::function<std::string(double)> format;
+    // Counted things (visits, cards): every labelled grid line is a whole number.
+    bool whole = false;
 };
 
 class BarGraph : public Component {
@@ -39,9 +41,10 @@ public:
     void SetStyle(const BarGraphStyle& style) { style_ = style; }
     void Show(BarGraphData data);
 
-    // The value at the top of the axis: the smallest of 1, 2, 2.5, 5 times a power of ten at
-    // or above the largest value (1 when there is none above zero).
-    static double AxisTop(const std::vector<double>& values);
+    // The value at the top of the axis: four grid steps, each the smallest round step (1, 1.5,
+    // 2, 2.5, 3, 4, 5 or 7.5 times a power of ten; a whole number, when `whole`) that brings the
+    // top to the largest value or above (1, or 4 for counts, when there is nothing above zero).
+    static double AxisTop(const std::vector<double>& values, bool whole = false);
 
     const BarGraphData& data() const { return data_; }
     double axisTop() const { return top_; }
