@@ -96,8 +96,13 @@ void UIProductionOrderAds::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) 
         SetIcon(*imgIcon, AtlasType::ScratchcardAtlas, s_Data->Icon);
     if (texName)
         texName->SetKey(s_Data->Name);
-    if (texQuantiry)
-        texQuantiry->SetText(std::to_string(ScratchcardRecord(*s_Data).DefaultMakeCount()));
+    if (texQuantiry) {
+        // The size of the order being finished (the player may have ordered fewer than the
+        // counter's default); an order from before the size was recorded shows the default.
+        const ScratchcardRecord card(*s_Data);
+        const int ordered = card.RecordMakeCount();
+        texQuantiry->SetText(std::to_string(ordered > 0 ? ordered : card.DefaultMakeCount()));
+    }
     if (texPrice)
         texPrice->SetText(factory::Fill("${0}", NumberFormat::Num2String(s_Data->FacePrice)));
     if (texTopPrize)

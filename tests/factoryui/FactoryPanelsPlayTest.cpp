@@ -102,8 +102,12 @@ TEST(FactoryPanelsPlay, ACounterOrdersCardsThatTheCartBringsToItsShelf) {
     EXPECT_DOUBLE_EQ(DataManager::Instance().Money(),
                      before - static_cast<int>(0.6f * 50 * kind.FacePrice))
         << "one order, paid once";
-    EXPECT_NE(UIManager::Instance().GetUI<UIProductionOrderAds>(), nullptr)
+    auto* finish = UIManager::Instance().GetUI<UIProductionOrderAds>();
+    ASSERT_NE(finish, nullptr)
         << "an order that runs at once is followed by the offer to finish it";
+    auto* quantity = sw::FindWidget<sw::UiText>(finish->gameObject(), "Bg/Card/texQuantiry");
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->text(), "50") << "the offer names the order placed, not the default size";
 
     const PipelineRecord line(*PipelineRecord::Find(PipelineID::Pipeline_1));
     ASSERT_TRUE(game.StepUntil(
