@@ -8,8 +8,9 @@ counter 1's shelf stocked, so cars come and customers buy from the first frame.
     scripts/play --save-dir DIR
 
 --whole-shop writes the shop at its busiest, for measuring a frame that is really serving: every
-line and counter unlocked, each line making a long order of its first card, every counter's
-shelf stocked, all six food areas, the full car park, four cashiers and a lotto draw running.
+line and counter unlocked, each line making a long order of its first card, that card
+researched and bought so customers shop at every counter, every counter's shelf stocked, all
+six food areas, the full car park, four cashiers and a lotto draw running.
 (The rewarded boosts cannot come from a save: the HUD clears them at every start.)
 
 The save is the game's own preference store (DIR/prefs.db): one table of typed rows. Existing
@@ -81,8 +82,17 @@ LONG_ORDER = 1000000
 FROM_NOW = 3e9
 
 
+def card_research(card):
+    """The research item that opens a card kind for sale, or None for a kind open from the
+    start (Scratchcard.json's ResearchId)."""
+    with open(os.path.join(ROOT, "assets", "JsonData", "Scratchcard.json"), encoding="utf-8") as f:
+        research = next(r["ResearchId"] for r in json.load(f) if r["ID"] == card)
+    return None if research == "null" else research
+
+
 def whole_shop_rows(keys, cards):
-    """Every line making, every counter stocked, the lotto open with a draw running."""
+    """Every line making, every counter stocked and selling, the lotto open with a draw
+    running."""
     rows = [
         keys.row("PipelineUnlockLevel", [], LINES),
         keys.row("CounterUnlockLevel", [], LINES),
@@ -104,7 +114,13 @@ def whole_shop_rows(keys, cards):
             keys.row("RemainScratchcardCount", [line, card], LONG_ORDER),
             keys.row("MakeScratchcardTime", [line, card], FROM_NOW),
             keys.row("GetCardMake", [line], json.dumps({"cardMakeking": [card]})),
+            # A customer only walks to a counter with a kind researched and bought for sale:
+            # without these, counters 2 to 6 stand stocked and nobody comes to them.
+            keys.row("Scratchcard", [card], True),
         ]
+        research = card_research(card)
+        if research:
+            rows.append(keys.row("ResearchLv", [research], 1))
     return rows
 
 
