@@ -1,6 +1,7 @@
 #include "statspanel/UIStatistics.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/LocalizationManager.h"
 #include "core/NumberFormat.h"
@@ -30,6 +31,24 @@ std::string Money(double value) {
 
 std::string Count(double value) {
     return std::to_string(static_cast<long long>(std::llround(value)));
+}
+
+std::string Percent(double percent) {
+    return Count(percent) + "%";
+}
+
+// A bar's share as the player can tell them apart: whole per cent, a tenth under ten per
+// cent, and "<0.1%" for a source that earned something too small to show.
+std::string ShareOfIncome(double percent) {
+    char text[32];
+    if (percent == 0)
+        return "0%";
+    if (percent > 0 && percent < 0.05)
+        return "<0.1%";
+    if (percent > 99.5 && percent < 100)
+        return ">99%";  // "100%" would hide that another source earned too
+    std::snprintf(text, sizeof text, percent < 9.95 ? "%.1f%%" : "%.0f%%", percent);
+    return text;
 }
 
 // "60", "45", "30", "15", "0": how long ago each quarter of the axis was.
@@ -103,10 +122,15 @@ void UIStatistics::Refresh() {
         names.push_back(std::to_string(counter));
     }
     if (visits_)
-        visits_->Show(
-            {visits, names, std::vector<sw::Color>(visits.size(), kVisitsColor), Count, true});
+        visits_->Show({.values = visits,
+                       .labels = names,
+                       .colors = std::vector<sw::Color>(visits.size(), kVisitsColor),
+                       .format = Count,
+                       .whole = true,
+                       .valueLabels = true});
     if (sold_)
-        sold_->Show({sold, names, {}, Count, true});
+        sold_->Show(
+            {.values = sold, .labels = names, .format = Count, .whole = true, .valueLabels = true});
 
     const auto bySource = stats::IncomeBySource(minutes, now, stats::kDayMinutes);
     double total = 0;
@@ -120,10 +144,12 @@ void UIStatistics::Refresh() {
             "UI_StatsSource_" + std::string(kIncomeSourceNames[i])));
     }
     if (share_)
-        share_->Show(
-            {shares, sources, {kSourceColors.begin(), kSourceColors.end()}, [](double percent) {
-                 return Count(percent) + "%";
-             }});
+        share_->Show({.values = shares,
+                      .labels = sources,
+                      .colors = {kSourceColors.begin(), kSourceColors.end()},
+                      .format = Percent,
+                      .valueLabels = true,
+                      .valueFormat = ShareOfIncome});
 }
 
 void UIStatistics::Close() {

@@ -9,6 +9,7 @@
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "platform/ui/BarGraph.h"
+#include "platform/ui/UiText.h"
 #include "statspanel/UIStatistics.h"
 #include "support/GameHarness.h"
 #include "ui/UIMain.h"
@@ -69,6 +70,69 @@ TEST(StatisticsPlay, TheChartButtonOpensTheStatisticsWithTheSavedMinutes) {
     ASSERT_TRUE(game.TapWidget(std::string(kPopUps) + "UIStatistics/Bg/btnClose"));
     game.StepSeconds(1);
     EXPECT_EQ(UIManager::Instance().GetUI<UIStatistics>(), nullptr);
+}
+
+// The texts a graph shows under `graph` (Bg/...), in bar order: "Value0", "Value1" ...
+std::vector<std::string> GraphTexts(UIStatistics& panel, const std::string& graph,
+                                    const std::string& name, int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        sw::Transform* at =
+            panel.transform().Find("Bg/" + graph + "/Graph/Plot/" + name + std::to_string(i));
+        sw::UiText* text = at ? at->gameObject().GetComponent<sw::UiText>() : nullptr;
+        texts.push_back(text ? text->text() : "(none)");
+    }
+    return texts;
+}
+
+TEST(StatisticsPlay, EachBarOfTheFewBarGraphsSaysItsValueSoASmallShareStillReads) {
+    struct Income {
+        double cards, food, lotto, offers;
+    };
+    const struct {
+        const char* what;
+        Income income;
+        std::vector<std::string> shares;
+    } cases[] = {
+        {"whole per cent, a tenth under ten",
+         {900, 100, 250, 0},
+         {"72%", "8.0%", "20%", "0%", "0%"}},
+        // A busy shop's food beside its cards: not "0%" and "100%", which would say the food
+        // earned nothing.
+        {"too small to show", {999000, 400, 0, 0.5}, {">99%", "<0.1%", "0%", "<0.1%", "0%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        game.WriteSave([&](GameDataManager& save) {
+            save.SetBool("FinishGuidance", true);
+            MinuteRecord minute;
+            minute.played = 60;
+            minute.Income(IncomeSource::Cards) = c.income.cards;
+            minute.Income(IncomeSource::Food) = c.income.food;
+            minute.Income(IncomeSource::Lotto) = c.income.lotto;
+            minute.Income(IncomeSource::Offers) = c.income.offers;
+            minute.counters[1] = {6, 14};
+            minute.counters[2] = {3, 5};
+            save.backend().SetHistoryRow(40, ToText(minute));
+        });
+        ASSERT_TRUE(game.Boot());
+        ASSERT_TRUE(
+            game.StepUntil([] { return UIManager::Instance().GetUI<UIMain>() != nullptr; }, 5));
+        game.StepSeconds(GameHarness::kFrame);
+        ASSERT_TRUE(game.TapWidget(std::string(kHud) + "bntStats"));
+        game.StepSeconds(0.5);
+        auto* panel = UIManager::Instance().GetUI<UIStatistics>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(GraphTexts(*panel, "Share", "Value", kIncomeSources), c.shares);
+        EXPECT_EQ(GraphTexts(*panel, "Visits", "Value", 2), (std::vector<std::string>{"6", "3"}));
+        EXPECT_EQ(GraphTexts(*panel, "Sold", "Value", 2), (std::vector<std::string>{"14", "5"}));
+        // Counts on a whole axis: the value over a bar is the count, not an axis quarter.
+        EXPECT_EQ(GraphTexts(*panel, "Visits", "Axis", 5),
+                  (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+        // Sixty bars are too many to write on: the hour graph has its axis alone.
+        EXPECT_EQ(GraphTexts(*panel, "LastHour", "Value", 1), (std::vector<std::string>{"(none)"}));
+    }
 }
 
 TEST(StatisticsPlay, ExportSaveWritesADatedCopyIntoTheDocumentsFolderAndSaysWhere) {

@@ -17,6 +17,9 @@ constexpr int kGridLines = 4;  // above the base line: the top's quarters
 constexpr double kRoundSteps[] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 7.5};
 constexpr float kGridThickness = 2;
 constexpr const char* kPlotName = "Plot";
+// A bar this tall or taller carries its value inside its top, not over it, so the text stays
+// within the plot.
+constexpr float kValueInsideFrom = 0.85f;
 
 GameObject& Child(GameObject& parent, std::string name) {
     return *parent.world().CreateGameObject(std::move(name), &parent.transform());
@@ -123,6 +126,17 @@ void BarGraph::Show(BarGraphData data) {
         GameObject& bar = Child(plot, "Bar" + std::to_string(i));
         Span(bar, {left + margin, 0}, {left + slot - margin, BarFraction(i)});
         Block(bar, i < data_.colors.size() ? data_.colors[i] : style_.bar);
+        if (data_.valueLabels && std::isfinite(data_.values[i])) {
+            const float height = BarFraction(i);
+            const bool inside = height >= kValueInsideFrom;
+            GameObject& value = Child(plot, "Value" + std::to_string(i));
+            RectTransform& at = Span(value, {left + slot / 2, height}, {left + slot / 2, height});
+            at.SetPivot({0.5f, inside ? 1.0f : 0.0f});
+            at.SetSizeDelta({std::max(slot * 600, 160.0f), style_.labelSize * 1.4f});
+            at.SetAnchoredPosition({0, inside ? -2.0f : 2.0f});
+            Label(value, (data_.valueFormat ? data_.valueFormat : format)(data_.values[i]), style_,
+                  HAlign::Center, inside ? VAlign::Top : VAlign::Bottom);
+        }
         if (i >= data_.labels.size() || data_.labels[i].empty())
             continue;
         GameObject& name = Child(plot, "Label" + std::to_string(i));

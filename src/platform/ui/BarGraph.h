@@ -1,6 +1,7 @@
 #pragma once
 // A bar graph drawn with the UI's own images and texts: one bar a value, a value axis on the
-// left with gridlines at a round top value and its quarters, and labels under chosen bars.
+// left with gridlines at a round top value and its quarters, labels under chosen bars and, for
+// a graph of few bars, each bar's own value over it.
 // Set it up with Show(); it rebuilds its children then, so a panel calls Show() each time it
 // opens. The values are the caller's (it knows nothing of what they count); `format` writes an
 // axis value as the caller shows numbers.
@@ -34,6 +35,10 @@ struct BarGraphData {
     std::function<std::string(double)> format;
     // Counted things (visits, cards): every labelled grid line is a whole number.
     bool whole = false;
+    // Each bar's value written over it (by `valueFormat`, else `format`): for a few bars whose
+    // exact sizes matter, where a small one would otherwise read as nothing.
+    bool valueLabels = false;
+    std::function<std::string(double)> valueFormat;
 };
 
 class BarGraph : public Component {
