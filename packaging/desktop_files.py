@@ -17,7 +17,7 @@ APP_ID = "com.mirvane.scratchworks"
 COMMAND = "scratchworks"
 ICON = "scratchworks"
 # The table's keys of the texts shown outside the game.
-NAME_KEY, SUMMARY_KEY, DESCRIPTION_KEY = "游戏名称", "游戏简介", "游戏介绍"
+NAME_KEY, SUMMARY_KEY, DESCRIPTION_KEY = "UI_GameTitle", "游戏简介", "游戏介绍"
 # Table columns to locale names. English is the untranslated text.
 LOCALES = {
     "Chinese": "zh_CN", "ChineseTraditional": "zh_TW", "German": "de", "Spanish": "es",

@@ -11,7 +11,7 @@ namespace Mirvane {
 class DesktopControls : public sw::SingletonComponent<DesktopControls> {
 public:
     // The localization key of the window's title, and of the tips the M key shows.
-    static constexpr const char* kTitleKey = "游戏名称";
+    static constexpr const char* kTitleKey = "UI_GameTitle";
     static constexpr const char* kMutedTipKey = "声音已关闭";
     static constexpr const char* kUnmutedTipKey = "声音已打开";
 

@@ -110,8 +110,10 @@ TEST_F(DesktopKeysPlayTest, TheTitleIsTheGamesNameInThePlayersLanguage) {
     } cases[] = {
         {SystemLanguage::Chinese, "刮刮乐工坊"},
         {SystemLanguage::English, "Scratchworks"},
-        {SystemLanguage::ChineseTraditional, "刮刮乐工坊"},
-        {SystemLanguage::Japanese, "Scratchworks"},
+        {SystemLanguage::ChineseTraditional, "刮刮樂工坊"},
+        {SystemLanguage::Japanese, "スクラッチ工房"},
+        {SystemLanguage::Korean, "스크래치 공방"},
+        {SystemLanguage::German, "Scratchworks"},  // a language the table does not write
     };
     for (const auto& c : cases) {
         LocalizationManager::Instance().ChangeLanguage(c.language);

@@ -859,6 +859,13 @@ MUTATIONS = [
      lambda d: d["Localization"].remove(next(r for r in d["Localization"]
                                              if r["Key"] == "Scratchcard_14_Name")),
      "is missing"),
+    ("a text left empty in one written language",
+     lambda d: next(r for r in d["Localization"] if r["Key"] == "UI_StatsTitle").update(Korean=""),
+     "Korean is empty"),
+    ("a toast that lost the place its path goes",
+     lambda d: next(r for r in d["Localization"] if r["Key"] == "UI_SaveExported").update(
+         Japanese="セーブを書き出しました"),
+     "Japanese lacks {0}"),
     ("a description quoting a stale value",
      lambda d: row(d, "ResearchItem", "流水线3效率2").update(Value=40),
      "run tools/balance/loc.py"),
