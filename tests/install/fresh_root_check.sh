@@ -4,9 +4,13 @@
 # would install it, and a fresh player account starts the game headless with the desktop
 # entry's own command. A runtime library the package forgot to depend on stops the game there.
 #
-#     tests/install/fresh_root_check.sh [--deb FILE] [--root DIR] [--seconds N] [--keep]
+#     tests/install/fresh_root_check.sh [--deb FILE] [--root DIR] [--seconds N]
+#                                       [--no-window] [--shot FILE] [--keep]
 #
-# Without --deb it runs scripts/package first. The root is made in a new temporary folder (or
+# Then, unless --no-window, the same command opens its window on a virtual display (Xvfb,
+# installed into the root for the test alone) and writes a screenshot, so the GL drivers and
+# the fonts the package pulls in are proven too; --shot keeps that picture. Without --deb it
+# runs scripts/package first. The root is made in a new temporary folder (or
 # DIR, which must not exist yet) and removed at the end unless --keep. It downloads the base
 # system and the package's dependencies from the Debian mirror, so it is not part of ctest.
 # Needs root (debootstrap, chroot, mount) and takes about two minutes once the .deb exists.
@@ -16,7 +20,7 @@ repo="$(cd "$here/../.." && pwd)"
 mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 suite=bookworm
 app_id=com.mirvane.scratchworks
-deb="" root="" seconds=20 keep=0
+deb="" root="" seconds=20 keep=0 window=1 shot=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -24,6 +28,8 @@ while [ $# -gt 0 ]; do
         --root) root="$(realpath -m "$2")"; shift 2 ;;
         --seconds) seconds="$2"; shift 2 ;;
         --keep) keep=1; shift ;;
+        --no-window) window=0; shift ;;
+        --shot) shot="$(realpath -m "$2")"; shift 2 ;;
         *) echo "fresh_root_check: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -109,4 +115,34 @@ print("fresh_root_check: summary " + json.dumps(summary, sort_keys=True))
 EOF
 saves="$root/home/player/.local/share/scratchworks"
 [ -d "$saves" ] || fail "the game kept no save in the player's ~/.local/share/scratchworks"
+
+if [ "$window" -eq 1 ]; then
+    # The display is the test's, not the game's: it is not among the package's dependencies.
+    in_root apt-get install -y -qq xvfb xauth >"$root/tmp/xvfb.log" 2>&1 ||
+        fail "could not install Xvfb in the root:
+$(tail -n 20 "$root/tmp/xvfb.log")"
+    echo "fresh_root_check: in a window: $exec_line --seconds 5 --screenshot ~/shot.png"
+    set +e
+    chroot --userspec=player:player "$root" /usr/bin/env -i HOME=/home/player \
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        sh -c "cd /home/player && exec xvfb-run -a -s '-screen 0 1280x1024x24' \
+            $exec_line --seconds 5 --screenshot /home/player/shot.png" \
+        >"$root/tmp/window.log" 2>&1
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || fail "the installed game exited with $status in a window:
+$(tail -n 40 "$root/tmp/window.log")"
+    picture="$root/home/player/shot.png"
+    [ -s "$picture" ] || fail "the windowed game wrote no screenshot"
+    # A frame of the shop, not a blank one: a PNG of a flat colour packs to almost nothing.
+    size=$(stat -c %s "$picture")
+    [ "$size" -gt 20000 ] || fail "the windowed game's screenshot is $size bytes: a blank frame?"
+    # The game's own words when a font the package depends on (or recommends) is not there.
+    if grep -Eq 'text: (cannot open|SDL_ttf cannot start|no emoji font)' "$root/tmp/window.log"; then
+        fail "the windowed game is missing a font:
+$(grep -E 'text: ' "$root/tmp/window.log" | head -n 5)"
+    fi
+    [ -n "$shot" ] && cp "$picture" "$shot"
+    echo "fresh_root_check: the window drew a $size-byte frame"
+fi
 echo "fresh_root_check: installed from a bare $suite and played in $((SECONDS - started)) s"
