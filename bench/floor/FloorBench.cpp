@@ -88,7 +88,8 @@ public:
     }
 
     // Fills the car park (cars come every 4 s and stay while their customers shop), lets the
-    // crowd spread over the floor, then turns the boosts on and opens a draw that runs through the timed frames.
+    // crowd spread over the floor, then turns the boosts on and opens a draw that runs through the
+    // timed frames.
     void FillTheFloor() {
         const CarManager& park = CarManager::Instance();
         for (int frame = 0; frame < 60 * 600 && park.curCount() < park.GetAllowMaxCar(); ++frame)
