@@ -42,6 +42,15 @@ fs::path TempDir(const std::string& tag) {
     return d;
 }
 
+// Removes the folders when the test ends, failed or not.
+struct RemovedAtEnd {
+    std::vector<fs::path> folders;
+    ~RemovedAtEnd() {
+        for (const fs::path& folder : folders)
+            fs::remove_all(folder);
+    }
+};
+
 template <class F>
 void WithSave(const fs::path& save, F use) {
     sw::World world;
@@ -160,6 +169,7 @@ TEST(SaveCarry, ASaveExportedByTapsImportsIntoAnotherGameWithEveryValueAndItsHis
     const fs::path first = ShopSave("first", 1000, 30);
     const fs::path second = ShopSave("second", 7, 0);
     const fs::path documents = TempDir("documents");
+    const RemovedAtEnd cleanup{{first, second, documents}};
     json exported;
     const fs::path file = PlayAndExport(first, documents, &exported);
     ASSERT_FALSE(file.empty());
@@ -183,14 +193,12 @@ TEST(SaveCarry, ASaveExportedByTapsImportsIntoAnotherGameWithEveryValueAndItsHis
     ASSERT_GE(carried.size(), 30u);
     for (int minute = 0; minute < 30; ++minute)
         EXPECT_EQ(carried.at(minute), played.at(minute)) << "minute " << minute;
-    fs::remove_all(first);
-    fs::remove_all(second);
-    fs::remove_all(documents);
 }
 
 TEST(SaveCarry, AFileThatIsNoSaveIsRefusedAndTheGameThereIsKept) {
     const fs::path save = ShopSave("kept", 7, 3);
     const fs::path folder = TempDir("notes");
+    const RemovedAtEnd cleanup{{save, folder}};
     const struct {
         const char* name;
         const char* content;
@@ -208,8 +216,6 @@ TEST(SaveCarry, AFileThatIsNoSaveIsRefusedAndTheGameThereIsKept) {
         WithSave(save, [](GameDataManager& data) { EXPECT_EQ(data.GetDouble("Money"), 7); });
         EXPECT_EQ(HistoryOf(save).size(), 3u);
     }
-    fs::remove_all(save);
-    fs::remove_all(folder);
 }
 
 }  // namespace
