@@ -230,7 +230,9 @@ TEST(Executable, TerminatingTheGameWritesItsSaveFirst) {
     // The start-up resets of a first launch were written before the game closed.
     EXPECT_TRUE(store->HasKey("UnlockResearch"));
     EXPECT_TRUE(store->HasKey("OfficeBegin"));
-    fs::remove_all(save);
+    store.reset();  // the database closes before its folder goes
+    std::error_code ignored;
+    fs::remove_all(save, ignored);
 }
 
 // The game's save in that folder, opened in a world of the shipped data, past the first
