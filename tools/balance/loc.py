@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes assets/JsonData/Localization.json from texts.py and the data tables.
+"""Rewrites the tables' rows of assets/JsonData/Localization.json from texts.py and the data.
 
-    python3 tools/balance/loc.py
+    python3 tools/balance/loc.py            # rewrite the table
+    python3 tools/balance/loc.py --check    # exit 1 when the shipped table differs
 
 Every Name, Des and Describe key of the tables gets a row, built from the names and phrase
 templates of texts.py and, where a text quotes a number (a research item's per cent, an office
@@ -208,13 +209,42 @@ def task_text(t, b, item_by_id):
     return fmt(tpl, n=n)
 
 
+def merge(existing, generated):
+    """The generated rows in place of their old selves, in the file's order; rows this script
+    does not write (the interface's, the tutorial's, the desktop's) are kept as they are, and new
+    generated rows go at the end."""
+    fresh = {row["Key"]: row for row in generated}
+    out, seen = [], set()
+    for row in existing:
+        key = row.get("Key")
+        if key in seen:
+            continue
+        seen.add(key)
+        out.append(fresh.get(key, row))
+    out.extend(row for row in generated if row["Key"] not in seen)
+    return out
+
+
 def main():
-    rows = build()
     path = os.path.join(DATA_DIR, "Localization.json")
+    with open(path, encoding="utf-8") as f:
+        shipped = f.read()
+    generated = build()
+    rows = merge(json.loads(shipped), generated)
+    text = json.dumps(rows, ensure_ascii=False, indent=1) + "\n"
+    if "--check" in sys.argv[1:]:
+        # The shipped table is what this script writes: no table text edited by hand, none
+        # stale after a change of the tables, and no hand-written row lost by a rerun.
+        if text != shipped:
+            print("Localization.json is not what loc.py writes: run tools/balance/loc.py")
+            return 1
+        print("Localization.json matches the tables (%d rows)" % len(rows))
+        return 0
     with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(rows, ensure_ascii=False, indent=1) + "\n")
-    print("wrote", len(rows), "localization rows")
+        f.write(text)
+    print("wrote", len(rows), "localization rows,", len(generated), "of them from the tables")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
