@@ -31,7 +31,18 @@ std::optional<Container> ReadFile(std::string_view relativePath) {
         log::Error("missing asset: " + path->string());
         return std::nullopt;
     }
-    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In one read where the size is known: a byte at a time through the stream was a tenth
+    // of a sanitized start-up (the atlases are megabytes).
+    Container data;
+    std::error_code sizeError;
+    const auto size = fs::file_size(*path, sizeError);
+    if (!sizeError) {
+        data.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        data.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         log::Error("could not read asset: " + path->string());
         return std::nullopt;
