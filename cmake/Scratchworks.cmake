@@ -7,19 +7,20 @@
 #       Headers are included as "platform/<module>/File.h" or "<folder>/File.h" from the src/
 #       root. A folder includes only what its DEPS reach: tools/layering/check_layering.py
 #       checks that (the CTest layering_includes_follow_deps), as the compiler cannot.
-#   sw_test(NAME <name> SOURCES ... [DEPS ...])
+#   sw_test(NAME <name> SOURCES ... [DEPS ...] [COST <n>])
 #       A GoogleTest executable test_<name>, registered with CTest. DEPS sw::game links every
 #       library of the game, as tests that load the real shop scene need (its objects carry
-#       components from every part of the game).
+#       components from every part of the game). COST orders a cold ctest run (costliest first;
+#       10 for tests of the whole game unless given).
 #   sw_bench(NAME <name> SOURCES ... [DEPS ...])
 #       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
 
-# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2. Optimised builds
-# also drop -Wmaybe-uninitialized: GCC 12 misreads strings held in a std::variant (event
-# payloads) and std::optional; the Debug build keeps every warning and runs the sanitizers.
+# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2. Every build drops
+# -Wmaybe-uninitialized: once optimising (the dev build runs at -O1 too) GCC 12 misreads strings
+# held in a std::variant (event payloads), std::optional and std::regex's states; the dev build
+# runs the sanitizers instead.
 set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
+    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 if(SW_WERROR)
     list(APPEND SW_WARNINGS -Werror)
 endif()
@@ -51,7 +52,11 @@ function(sw_library)
         add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
         return()
     endif()
-    add_library(sw_${ARG_NAME} STATIC ${ARG_SOURCES})
+    if(SW_SHARED_LIBS)
+        add_library(sw_${ARG_NAME} SHARED ${ARG_SOURCES})
+    else()
+        add_library(sw_${ARG_NAME} STATIC ${ARG_SOURCES})
+    endif()
     add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
     target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(sw_${ARG_NAME} PRIVATE ${SW_WARNINGS})
@@ -59,6 +64,12 @@ function(sw_library)
     if(SW_UNITY_LIBS)
         set_target_properties(sw_${ARG_NAME} PROPERTIES UNITY_BUILD ON
             UNITY_BUILD_BATCH_SIZE ${SW_UNITY_LIBS_BATCH})
+    endif()
+    # A library that compiles as one unity unit parses its heavy header once anyway: a
+    # precompiled one would only add its own build (physics: 13 s of a cold dev build).
+    list(LENGTH ARG_SOURCES source_count)
+    if(ARG_PCH AND SW_UNITY_LIBS AND source_count LESS_EQUAL SW_UNITY_LIBS_BATCH)
+        set(ARG_PCH "")
     endif()
     if(ARG_PCH)
         target_precompile_headers(sw_${ARG_NAME} PRIVATE ${SW_PCH_HEADERS} ${ARG_PCH})
@@ -100,6 +111,15 @@ function(sw_collect_libraries lib out)
 endfunction()
 
 function(sw_link_whole TARGET)
+    if(SW_SHARED_LIBS)
+        # A shared library's registrations run when it loads, and every library linked is
+        # loaded: nothing to keep whole, as long as the linker keeps each one it was given.
+        foreach(dep ${ARGN})
+            target_link_libraries(${TARGET} PRIVATE ${dep})
+        endforeach()
+        target_link_options(${TARGET} PRIVATE -Wl,--no-as-needed)
+        return()
+    endif()
     set(libraries "")
     foreach(dep ${ARGN})
         target_link_libraries(${TARGET} PRIVATE ${dep})
@@ -118,7 +138,7 @@ function(sw_link_whole TARGET)
 endfunction()
 
 function(sw_test)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;COST" "SOURCES;DEPS" ${ARGN})
     if(NOT SW_BUILD_TESTS)
         return()
     endif()
@@ -129,7 +149,16 @@ function(sw_test)
             UNITY_BUILD_BATCH_SIZE ${SW_UNITY_TESTS_BATCH})
     endif()
     target_include_directories(test_${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # ctest starts the costliest tests first, by what they took last time; on a cold machine
+    # it knows only COST. The tests that start the whole game take seconds where others take a
+    # blink: starting them first keeps a long one from running alone at the end.
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     if("sw::game" IN_LIST ARG_DEPS)
+        if(ARG_COST EQUAL 0)
+            set(ARG_COST 10)
+        endif()
         list(REMOVE_ITEM ARG_DEPS "sw::game")
         get_property(everything GLOBAL PROPERTY SW_ALL_LIBRARIES)
         list(APPEND ARG_DEPS ${everything})
@@ -145,7 +174,7 @@ function(sw_test)
     gtest_discover_tests(test_${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "SW_SOURCE_DIR=${PROJECT_SOURCE_DIR}" COST ${ARG_COST})
     # Also as compile definitions: a list in ENVIRONMENT does not survive test discovery.
     target_compile_definitions(test_${ARG_NAME} PRIVATE SW_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         SW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -20,7 +20,7 @@ import sys
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 CALL = re.compile(r"\b(sw_library|sw_test)\s*\((.*?)\)", re.DOTALL)
-KEYWORDS = ("NAME", "SOURCES", "DEPS", "PCH")
+KEYWORDS = ("NAME", "SOURCES", "DEPS", "PCH", "COST")
 EVERYTHING = "sw::game"  # a test's way to link every library of the game
 EXECUTABLE_SOURCES = ("main.cpp",)  # in src/: the game itself, linked with every library
 
