@@ -24,6 +24,19 @@ add_custom_target(sw_desktop_files ALL DEPENDS ${SW_DESKTOP_FILES})
 add_dependencies(scratchworks sw_icons sw_desktop_files)
 
 install(TARGETS scratchworks RUNTIME DESTINATION bin)
+# A build whose libraries are shared (the dev preset) installs them in lib/, where the installed
+# game and each library look for the others.
+if(SW_SHARED_LIBS)
+    set(shared "")
+    foreach(library ${SW_ALL_LIBRARIES})
+        get_target_property(type ${library} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+            list(APPEND shared ${library})
+        endif()
+    endforeach()
+    install(TARGETS ${shared} LIBRARY DESTINATION lib)
+    set_target_properties(scratchworks ${shared} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/scratchworks
     PATTERN "*.md" EXCLUDE PATTERN ".keep" EXCLUDE)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/Atlases ${PROJECT_BINARY_DIR}/generated/Sounds

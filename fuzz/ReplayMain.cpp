@@ -5,8 +5,9 @@
 //
 //   replay_<target> [--runs N] [--seed S] [--artifact-prefix PATH] FOLDER_OR_FILE...
 //
-// An input that a sanitizer stops on, or that throws out of the target, is written to
-// PATH + "crash-<run>" (as libFuzzer writes its artifacts) before the process dies.
+// Each input is written to PATH + "crash-<run>" (as libFuzzer names its artifacts) before it
+// runs, and removed once it has passed: whatever takes the process down (ASan, UBSan, an
+// exception out of the target, a hang that ctest's timeout ends) leaves the input behind.
 #include <sanitizer/common_interface_defs.h>
 
 #include <algorithm>
@@ -33,26 +34,25 @@ using Bytes = sw::fuzz::Bytes;
 // libFuzzer's -max_len in scripts/fuzz.
 constexpr size_t kMaxLength = 16384;
 
-const Bytes* current = nullptr;
-std::string currentName;
 std::string artifactPrefix;
+std::string pendingPath;  // the input being run, until it passes
 
-void WriteCurrentInput() {
-    if (!current)
-        return;
-    const std::string path = artifactPrefix + "crash-" + currentName;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(current->data()),
-              static_cast<std::streamsize>(current->size()));
-    std::fprintf(stderr, "replay: the input that failed is in %s\n", path.c_str());
-    current = nullptr;  // once, however the process goes down
+void SayWhereTheInputIs() {
+    if (!pendingPath.empty())
+        std::fprintf(stderr, "replay: the input that failed is in %s\n", pendingPath.c_str());
 }
 
 void Run(const Bytes& input, const std::string& name) {
-    current = &input;
-    currentName = name;
+    pendingPath = artifactPrefix + "crash-" + name;
+    {
+        std::ofstream out(pendingPath, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(input.data()),
+                  static_cast<std::streamsize>(input.size()));
+    }
     LLVMFuzzerTestOneInput(input.data(), input.size());
-    current = nullptr;
+    std::error_code error;
+    std::filesystem::remove(pendingPath, error);
+    pendingPath.clear();
 }
 
 void AddFile(const std::filesystem::path& file, std::vector<Bytes>& corpus) {
@@ -102,9 +102,21 @@ int main(int argc, char** argv) {
         else
             places.push_back(arg);
     }
-    __sanitizer_set_death_callback(WriteCurrentInput);
+    // ASan's reports end here (UBSan's runtime, a library of its own under GCC, keeps its own
+    // callback and says nothing: its input is on disk all the same).
+    __sanitizer_set_death_callback(SayWhereTheInputIs);
     std::set_terminate([] {
-        WriteCurrentInput();
+        // Said here, as the default handler would have: what the target let out.
+        if (std::exception_ptr error = std::current_exception()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "replay: the target let out an exception: %s\n", e.what());
+            } catch (...) {
+                std::fprintf(stderr, "replay: the target let out an exception\n");
+            }
+        }
+        SayWhereTheInputIs();
         std::abort();
     });
     LLVMFuzzerInitialize(&argc, &argv);
