@@ -15,12 +15,13 @@
 #   sw_bench(NAME <name> SOURCES ... [DEPS ...])
 #       A Google Benchmark executable bench_<name> in build/<preset>/bench/.
 
-# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2. Every build drops
-# -Wmaybe-uninitialized: once optimising (the dev build runs at -O1 too) GCC 12 misreads strings
-# held in a std::variant (event payloads), std::optional and std::regex's states; the dev build
-# runs the sanitizers instead.
+# -Wno-restrict: GCC 12 reports false positives inside std::string at -O2. Optimised code
+# also drops -Wmaybe-uninitialized: GCC 12 misreads strings held in a std::variant (event
+# payloads), std::optional and std::regex's states; the Debug build keeps every warning where it
+# does not optimise, and runs the sanitizers.
 set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+    -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 if(SW_WERROR)
     list(APPEND SW_WARNINGS -Werror)
 endif()
@@ -60,6 +61,10 @@ function(sw_library)
     add_library(sw::${ARG_NAME} ALIAS sw_${ARG_NAME})
     target_include_directories(sw_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(sw_${ARG_NAME} PRIVATE ${SW_WARNINGS})
+    if(SW_OPTIMISE_LIBRARIES)
+        target_compile_options(sw_${ARG_NAME} PRIVATE
+            "$<$<CONFIG:Debug>:-O1;-Wno-maybe-uninitialized>")
+    endif()
     target_link_libraries(sw_${ARG_NAME} PUBLIC ${ARG_DEPS})
     if(SW_UNITY_LIBS)
         set_target_properties(sw_${ARG_NAME} PROPERTIES UNITY_BUILD ON
