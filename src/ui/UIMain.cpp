@@ -123,7 +123,9 @@ void UIMain::WireButtons() {
     for (const auto& [name, open] : kOwn)
         if (sw::GameObject* object = Object(name))
             if (auto* button = object->GetComponent<sw::Button>())
-                button->AddListener([this, open] { (this->*open)(); });
+                // Copied into the capture by name: clang (the fuzz build) does not
+                // capture a structured binding itself.
+                button->AddListener([this, open = open] { (this->*open)(); });
     if (sw::GameObject* paper = bntPaper())
         if (auto* button = paper->GetComponent<sw::Button>())
             button->AddListener([this] { PaperCarReady(); });
