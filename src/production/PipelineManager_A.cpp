@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/DataManager.h"
 #include "core/PoolManager.h"
@@ -89,15 +90,19 @@ bool PipelineManager_A::BindScene() {
         line->Bind();
         lines_[i] = line;
     }
-    for (int m = 0; m < 2; ++m) {
-        sw::Transform* t = root.Find("PaperMachine_" + std::to_string(m));
+    // Machine 0 (lines 1 to 3) on the right, machine 1 on the left; each holds its rolls in a
+    // group named like the roll template it takes.
+    static constexpr std::pair<const char*, const char*> kMachines[] = {
+        {"PipelineRight", "PaperRight/Paper_"}, {"PipelineLeft", "PaperLeft/Paper_"}};
+    for (const auto& [name, rolls] : kMachines) {
+        sw::Transform* t = root.Find(name);
         if (!t)
             continue;
         PaperMachine* machine = t->gameObject().GetComponent<PaperMachine>();
         if (!machine)
             machine = t->gameObject().AddComponent<PaperMachine>();
         for (int k = 0; k < 3; ++k)
-            if (sw::Transform* slot = t->Find("Slots/Paper_" + std::to_string(k)))
+            if (sw::Transform* slot = t->Find(rolls + std::to_string(k)))
                 machine->paperRound[k] = &slot->gameObject();
         paperMachines.push_back(machine);
     }

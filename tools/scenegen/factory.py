@@ -101,8 +101,14 @@ def line(i):
               [length, 1, 2.6])])
 
 
+# The paper machine of lines 1 to 3 stands on the right of the hall, the one of lines 4 to 6 on
+# the left; each holds its three rolls in a group named like the roll template it takes.
+PAPER_MACHINES = [("PipelineRight", "PaperRight"), ("PipelineLeft", "PaperLeft")]
+
+
 def paper_machine(m):
     zc = BAY_Z[m]
+    name, rolls = PAPER_MACHINES[m]
     slots = []
     for s in range(3):
         z = LINE_Z[3 * m + s] - zc
@@ -111,10 +117,10 @@ def paper_machine(m):
                  rot=[90, 0, 0]),
             part("Core", "Cylinder", [0, 0, 0], [0.5, 1.7, 0.5], "#7E57C2", static=False,
                  rot=[90, 0, 0])]))
-    return node("PaperMachine_%d" % m, pos=[4.2, 0, zc], children=[
+    return node(name, pos=[4.2, 0, zc], children=[
         rbox("Frame", [0, 0.7, 0], [2.6, 1.2, 16.0], TEAL, 0.2),
         rbox("Edge", [0, 0.12, 0], [2.8, 0.16, 16.2], HAZARD, 0.05),
-        node("Slots", children=slots),
+        node(rolls, children=slots),
         nav_obstacle("Nav", (0, 0), (2.8, 16.2))])
 
 
