@@ -55,6 +55,15 @@ sw::GameObject* RowAt(const std::vector<Row*>& rows, size_t index) {
     return index < rows.size() && rows[index] ? &rows[index]->gameObject() : nullptr;
 }
 
+// The first of a row's buttons that is shown, else the row itself: a card row shows one of
+// its buttons by the kind's state, and the finger stands on the one the player sees.
+sw::GameObject* ShownButton(sw::GameObject* row, std::initializer_list<std::string_view> paths) {
+    for (std::string_view path : paths)
+        if (sw::GameObject* button = Child(row, path); button && button->activeInHierarchy())
+            return button;
+    return row;
+}
+
 // A marker from the pool standing at a point under parent; its press runs then.
 UnlockWorldUI* TakeMarker(sw::Transform* parent, sw::Vector3 at, std::function<void()> then) {
     if (!parent) {
@@ -124,6 +133,7 @@ bool GuideManager::Triggered(GuideID id) const {
 void GuideManager::CompleteGuide(GuideID id) {
     Save::Set(keys::GuideID, GuideName(id), true);
     isInGuide_ = false;
+    pointed_ = {};  // the next stage starts from what the shop points at after this
     _dicGuides.erase(id);
     auto queued = std::find(_listGuides.begin(), _listGuides.end(), id);
     if (queued != _listGuides.end()) {
@@ -162,14 +172,17 @@ sw::Routine GuideManager::Ready2Guide() {
     }
     if (!_behavior->Load(GuideName(first)))
         sw::log::Error("引导树加载失败: " + std::string(GuideName(first)));
+    else if (sw::GameObject* kept = pointed_.Get())
+        PointAt(kept);
     co_await sw::WaitForFrame{};
 }
 
 // The pointer ------------------------------------------------------------------------------------
 
 void GuideManager::PointAt(sw::GameObject* target) {
+    pointed_ = sw::Handle<sw::GameObject>(target);
     if (!_behavior || !_behavior->HasTree() || !_behavior->tree()->blackboard().Has(kTarget))
-        return;  // no stage runs: nothing to point at
+        return;  // no stage runs: the next one finds it
     if (target)
         _behavior->SetVariable(kTarget, sw::Handle<sw::GameObject>(target));
     else
@@ -237,13 +250,15 @@ bool GuideManager::DoStep(std::string_view apiName) {
 void GuideManager::OpenCountUI() {
     FactoryPanels::Instance().OpenScratchcardPanel(CounterID::Counter_1);
     auto* panel = UIManager::Instance().GetUI<UIScratchcardPanel>();
-    PointAt(panel ? RowAt(panel->scratchcardItems(), 0) : nullptr);
+    PointAt(ShownButton(panel ? RowAt(panel->scratchcardItems(), 0) : nullptr,
+                        {"bntProcuce", "bntInProgress"}));
 }
 
 void GuideManager::OpenCountUI2() {
     FactoryPanels::Instance().OpenScratchcardPanel(CounterID::Counter_1);
     auto* panel = UIManager::Instance().GetUI<UIScratchcardPanel>();
-    PointAt(panel ? RowAt(panel->scratchcardItems(), 1) : nullptr);
+    PointAt(ShownButton(panel ? RowAt(panel->scratchcardItems(), 1) : nullptr,
+                        {"bntCanUnlock", "bntLocked"}));
 }
 
 void GuideManager::CloseCountUI() {
@@ -254,8 +269,8 @@ void GuideManager::CloseCountUI() {
 void GuideManager::UnlockPipeline() {
     Save::Set(keys::UnlockPipeline, true);
     // The first roll on the paper machine of the first line.
-    sw::GameObject* machine = gameObject().world().Find("PaperMachine_0");
-    PointAt(Child(machine, "Slots/Paper_0"));
+    sw::GameObject* machine = gameObject().world().Find("PipelineRight");
+    PointAt(Child(machine, "PaperRight/Paper_0"));
 }
 
 void GuideManager::OpenPipelineUI() {
@@ -358,7 +373,8 @@ void GuideManager::ShowUnlockLottoUI() {
 }
 
 void GuideManager::OpenLottoUI() {
-    UIManager::Instance().OpenUI("UIPowerBall", UILevel::PopUp);
+    if (!PanelObject("UIPowerBall"))  // the HUD's power-ball button may have opened it
+        UIManager::Instance().OpenUI("UIPowerBall", UILevel::PopUp);
     PointAtButton(PanelObject("UIPowerBall"), "Bg/Actions/rtOpen/bntOpen");
 }
 
@@ -370,7 +386,7 @@ void GuideManager::OpenOfficeUI() {
     auto data = std::make_shared<UIOfficesData>();
     data->IsGuide = true;
     auto* panel = UIManager::Instance().OpenUI<UIOffices>(UILevel::PopUp, data);
-    PointAt(panel ? RowAt(panel->items, 0) : nullptr);
+    PointAt(ShownButton(panel ? RowAt(panel->items, 0) : nullptr, {"bntUpgrade"}));
 }
 
 void GuideManager::CardFinish_1() {

@@ -84,6 +84,9 @@ private:
     bool Triggered(GuideID id) const;
     void PointAtButton(sw::GameObject* panel, std::string_view path);
 
+    // The last object pointed at, kept for the next stage's tree when no tree runs: the door
+    // points at the prize winner just before the office stage loads. Cleared when a stage ends.
+    sw::Handle<sw::GameObject> pointed_;
     std::map<GuideID, std::function<bool()>> _dicGuides;
     std::deque<GuideID> _listGuides;
     sw::bt::BehaviorTree* _behavior = nullptr;
