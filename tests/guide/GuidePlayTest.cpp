@@ -2,15 +2,22 @@
 // the strong finger (the middle of its button where it is drawn) and on the dialogue bubble.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "ads/AnalyticsLog.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
 #include "core/UIManager.h"
 #include "customers/NPCManager.h"
+#include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
 #include "guide/UIFinger.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameHarness.h"
-#include "support/WidgetTap.h"
 #include "ui/UIDialog.h"
 #include "ui/UIMain.h"
 
@@ -18,38 +25,6 @@ namespace Mirvane::test {
 namespace {
 
 constexpr double kNewbieLimit = 15 * 60;  // game seconds
-
-// One player's move: a tap on the finger, or on the bubble; false when neither is shown.
-bool FollowOnce(GameHarness& game) {
-    if (UIFinger* finger = UIManager::Instance().GetUI<UIFinger>()) {
-        game.StepSeconds(0.3);  // it fades in and stands on its target
-        if (sw::Transform* button = finger->transform().Find("Finger"))
-            game.Tap(MiddleOf(*button));
-        game.StepSeconds(0.3);
-        return true;
-    }
-    if (UIManager::Instance().GetUI<UIDialog>()) {
-        game.Tap({540, 1500});  // completes the line being typed ...
-        game.StepSeconds(0.1);
-        game.Tap({540, 1500});  // ... and asks for the next
-        game.StepSeconds(0.3);
-        return true;
-    }
-    return false;
-}
-
-// Follows until done holds or the game time runs out; answers the game seconds taken.
-template <class Done>
-std::optional<double> Follow(GameHarness& game, Done done, double limit) {
-    for (double t = 0; t < limit;) {
-        if (done())
-            return t;
-        if (!FollowOnce(game))
-            game.StepSeconds(0.5);
-        t += 0.6;
-    }
-    return std::nullopt;
-}
 
 TEST(GuidePlay, ANewGameIsLedFromAnEmptyShopToAWorkingOneByFollowingTheFingers) {
     GameHarness game;
@@ -65,6 +40,7 @@ TEST(GuidePlay, ANewGameIsLedFromAnEmptyShopToAWorkingOneByFollowingTheFingers) 
     for (const auto* key : {&keys::GetOff, &keys::Paper, &keys::CanUnlockPipeline,
                             &keys::UnlockPipeline, &keys::Card, &keys::PutCard, &keys::Close})
         EXPECT_TRUE(Save::Get(*key)) << key->info.name;
+    EXPECT_LT(*took, kNewbieLimit);
     game.StepSeconds(1);
     EXPECT_FALSE(GuideManager::Instance().IsInGuide());
     EXPECT_EQ(UIManager::Instance().GetUI<UIGuideMask>(), nullptr);
@@ -75,6 +51,21 @@ TEST(GuidePlay, ANewGameIsLedFromAnEmptyShopToAWorkingOneByFollowingTheFingers) 
     const int customers = NPCManager::Instance().tally.customers;
     game.StepSeconds(30);
     EXPECT_GT(NPCManager::Instance().tally.customers, customers);
+    // The analytics file saw the stage start and every numbered step, in order.
+    std::ifstream log(game.saveDir() / AnalyticsLog::kFileName);
+    int starts = 0;
+    std::vector<int> steps;
+    for (std::string line; std::getline(log, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["name"] == "guide_start")
+            ++starts;
+        else if (event["name"] == "guide")
+            steps.push_back(std::stoi(event["parameters"]["id"].get<std::string>()));
+    }
+    EXPECT_EQ(starts, 1);
+    std::vector<int> expected(12);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(steps, expected);
 }
 
 TEST(GuidePlay, QuittingInTheMiddleOfTheNewbieStageStartsItAgainFromNothing) {

@@ -1,0 +1,139 @@
+// The three later tutorial stages in the whole game, each met where a player meets it and
+// followed finger by finger: research when a card kind first sells out, the lotto stage when
+// counter 2 opens, the offices on the first prize winner at the door. A stage that comes while
+// another runs waits for it; one whose moment passed while it waited is dropped.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/GameDataManager.h"
+#include "core/Save.h"
+#include "core/UIManager.h"
+#include "customers/NPC.h"
+#include "customers/NPCManager.h"
+#include "guide/FollowFingers.h"
+#include "guide/GuideManager.h"
+#include "progression/GuidePointer.h"
+#include "shop/CounterRecord.h"
+
+namespace Mirvane::test {
+namespace {
+
+constexpr double kStageLimit = 5 * 60;  // game seconds
+
+// A shop past its first tutorial, with the money a player has by then.
+void BootPastTheNewbieStage(GameHarness& game, bool soldOut) {
+    game.WriteSave([soldOut](GameDataManager& save) {
+        save.SetBool(std::string(keys::FinishGuidance.info.name), true);
+        save.SetBool(std::string(keys::FirstCreate.info.name), true);
+        save.SetBool(std::string(keys::CardSellOut.info.name), soldOut);
+        save.SetString(std::string(keys::Money.info.name), "50000");
+    });
+    ASSERT_TRUE(game.Boot());
+    game.StepSeconds(4);  // the loading panel's time
+}
+
+// The world opens counter 2 as the player's purchase does.
+void OpenCounter2() {
+    const CounterData* counter = CounterRecord::Find(CounterID::Counter_2);
+    ASSERT_NE(counter, nullptr);
+    CounterRecord(*counter).UnLock();
+    ASSERT_TRUE(Save::Get(keys::LottoBegin));
+}
+
+// A prize winner reaches the door as the door task marks it: the key, and the guide's
+// pointer on that customer.
+void WinnerAtTheDoor() {
+    NPC* winner = NPCManager::Instance().CreateNpc(1, 0);
+    ASSERT_NE(winner, nullptr);
+    DataManager::Instance().AddPrestige(1);  // what the prize brought
+    Save::Set(keys::OfficeBegin, true);
+    PointGuideAt(&winner->gameObject());
+}
+
+bool Cleared(GuideID id) {
+    return Save::Get(keys::GuideID, GuideName(id));
+}
+
+struct LaterStage {
+    const char* name;
+    bool soldOut;                // in the save
+    std::function<void()> meet;  // what the world does after start-up, if anything
+    GuideID stage;
+    bool (*marker)();  // the key the stage's tree sets
+};
+
+TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFingers) {
+    const LaterStage stages[] = {
+        {"research", true, [] {}, GuideID::研究引导,
+         [] { return Save::Get(keys::ResearchGuidance); }},
+        {"lotto", false, OpenCounter2, GuideID::乐透台引导,
+         [] { return Save::Get(keys::LottoGuidance); }},
+        {"offices", false, WinnerAtTheDoor, GuideID::办公室引导,
+         [] { return Save::Get(keys::OfficeGuidance); }},
+    };
+    for (const LaterStage& s : stages) {
+        SCOPED_TRACE(s.name);
+        GameHarness game;
+        BootPastTheNewbieStage(game, s.soldOut);
+        EXPECT_EQ(GuideManager::Instance().IsInGuide(), s.soldOut);
+        s.meet();
+        game.StepSeconds(0.5);
+        ASSERT_TRUE(GuideManager::Instance().IsInGuide());
+        EXPECT_NE(UIManager::Instance().GetUI<UIGuideMask>(), nullptr);
+        auto took = Follow(
+            game, [&] { return Cleared(s.stage); }, kStageLimit);
+        ASSERT_TRUE(took.has_value()) << "the stage did not end";
+        EXPECT_TRUE(s.marker());
+        game.StepSeconds(1);
+        EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+        EXPECT_EQ(UIManager::Instance().GetUI<UIGuideMask>(), nullptr);
+        EXPECT_TRUE(GuideManager::Instance().queue().empty());
+    }
+}
+
+TEST(LaterStagesPlay, TheLottoStageComingDuringResearchStartsRightAfterIt) {
+    GameHarness game;
+    BootPastTheNewbieStage(game, true);
+    ASSERT_TRUE(GuideManager::Instance().IsInGuide());
+    OpenCounter2();
+    game.StepSeconds(0.5);
+    GuideManager& guide = GuideManager::Instance();
+    ASSERT_EQ(guide.queue().size(), 2u);
+    EXPECT_EQ(guide.queue().front(), GuideID::研究引导);
+    ASSERT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
+    EXPECT_FALSE(Save::Get(keys::LottoGuidance));
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(guide.IsInGuide());
+    ASSERT_EQ(guide.queue().size(), 1u);
+    EXPECT_EQ(guide.queue().front(), GuideID::乐透台引导);
+    EXPECT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::乐透台引导); }, kStageLimit));
+}
+
+TEST(LaterStagesPlay, AStageWhoseMomentPassedWhileItWaitedIsDropped) {
+    GameHarness game;
+    BootPastTheNewbieStage(game, true);
+    OpenCounter2();
+    game.StepSeconds(0.5);
+    ASSERT_EQ(GuideManager::Instance().queue().size(), 2u);
+    Save::Set(keys::LottoBegin, false);  // the lotto stage's moment is gone
+    ASSERT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
+    game.StepSeconds(1);
+    EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+    EXPECT_TRUE(GuideManager::Instance().queue().empty());
+    EXPECT_FALSE(Cleared(GuideID::乐透台引导));
+    // Its moment comes again: it is queued and runs.
+    Save::Set(keys::LottoBegin, true);
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(GuideManager::Instance().IsInGuide());
+    EXPECT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::乐透台引导); }, kStageLimit));
+}
+
+}  // namespace
+}  // namespace Mirvane::test
