@@ -2,6 +2,7 @@
 
 #include "core/GuideOperations.h"
 #include "factoryui/UIEquipmentItem.h"
+#include "factoryui/UIPipelinePanel.h"
 #include "factoryui/UIProcudeCardItem.h"
 #include "factoryui/UIProductionOrder.h"
 #include "factoryui/UIProductionOrderAds.h"
@@ -12,6 +13,8 @@ namespace Mirvane {
 void RegisterFactoryGuideOperations() {
     GuideOperations::Add<UIEquipmentItem>("UIEquipmentItem", "UpgradeLevel",
                                           &UIEquipmentItem::UpgradeLevel);
+    // Its close button: the tutorial shows the line itself at work behind the panel.
+    GuideOperations::Add<UIPipelinePanel>("UIPipelinePanel", "Close", &UIPipelinePanel::CloseOnce);
     GuideOperations::Add<UIScratchcardItem>("UIScratchcardItem", "Unlock",
                                             &UIScratchcardItem::Unlock);
     GuideOperations::Add<UIScratchcardItem>("UIScratchcardItem", "Procuce",
