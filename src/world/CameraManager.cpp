@@ -49,8 +49,12 @@ float CameraManager::Seconds(Vector3 to) const {
 }
 
 void CameraManager::StopMoves() {
+    // A new move or follow, or the end of one, also ends a follow that is still flying in:
+    // its arrival would otherwise take the camera over again afterwards.
     tween::Kill(&transform());
     tween::Kill(this);
+    following_ = false;
+    follow_ = nullptr;
 }
 
 void CameraManager::TweenSize(float to, float seconds, sw::tween::Ease ease, bool unscaled) {
@@ -133,19 +137,17 @@ void CameraManager::Move2Pos(Vector3 position) {
 }
 
 void CameraManager::FollowObj(sw::Transform* target) {
-    following_ = false;
-    follow_ = nullptr;
+    if (target && follow_.Get() == &target->gameObject())
+        return;  // already following it, or flying in to: asked again each frame by a guide
+    StopMoves();
     if (!target)
         return;
     EnableCameraTouch(false);
-    StopMoves();
     TweenSize(kLookSize, 0.1f, sw::tween::Ease::Linear, false);
-    sw::GameObject* object = &target->gameObject();
-    tween::DOMove(transform(), LookPosition(target->position()), 0.3f)
-        .OnComplete([this, handle = sw::Handle<sw::GameObject>(object)] {
-            follow_ = handle;
-            following_ = true;
-        });
+    follow_ = sw::Handle<sw::GameObject>(&target->gameObject());
+    tween::DOMove(transform(), LookPosition(target->position()), 0.3f).OnComplete([this] {
+        following_ = true;
+    });
 }
 
 void CameraManager::LateUpdate() {

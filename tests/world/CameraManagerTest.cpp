@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WorldFixture.h"
 
 namespace Mirvane::test {
@@ -62,6 +64,42 @@ TEST_F(CameraManagerTest, FollowingStaysThirtyAboveTheGroundWhateverTheTargetsHe
     target->transform().SetPosition({50, 0, 50});
     StepSeconds(0.5);
     EXPECT_NEAR(Position().x, -2, 1e-3);  // stays where the last follow left it
+}
+
+TEST_F(CameraManagerTest, AFollowEndedOrReplacedWhileFlyingInNeverTakesTheCameraBack) {
+    // The follow's approach takes 0.3 s; it ends, or a look elsewhere starts, before it lands.
+    const std::function<void()> ends[] = {
+        [this] { manager->FollowObj(nullptr); },
+        [this] {
+            manager->Move2Pos(Vector3{40, 0, 40});
+        },
+    };
+    for (const auto& end : ends) {
+        sw::GameObject* target = world.CreateGameObject("Customer");
+        target->transform().SetPosition({10, 0, 10});
+        manager->FollowOffset = {};
+        manager->FollowObj(&target->transform());
+        StepSeconds(0.1);
+        end();
+        const Vector3 left = Position();
+        StepSeconds(0.5);
+        const Vector3 settled = Position();
+        target->transform().SetPosition({-60, 0, -60});
+        StepSeconds(0.5);
+        EXPECT_NEAR(Vector3::Distance(Position(), settled), 0, 1e-3)
+            << "the camera went after the customer again, from " << left.x << ", " << left.z;
+    }
+}
+
+TEST_F(CameraManagerTest, AFollowAskedForEveryFrameKeepsUpWithItsTarget) {
+    sw::GameObject* car = world.CreateGameObject("Car");
+    manager->FollowOffset = {};
+    for (int frame = 0; frame < 60; ++frame) {
+        car->transform().SetPosition({frame * 0.5f, 0, 0});
+        manager->FollowObj(&car->transform());
+        StepSeconds(1.0 / 30);
+    }
+    EXPECT_NEAR(Position().x, car->transform().position().x, 1e-3);
 }
 
 TEST_F(CameraManagerTest, ObjectLookArrivesOverThePosition) {
