@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "progression/GuideState.h"
 
 namespace Mirvane {
 
@@ -178,6 +179,14 @@ void UIPowerBall::DoEvent(EventID eventID, const EventArgs& param) {
         RefreshUI();
 }
 
+// The first draw, opened by the lotto stage's tutorial, is on the house like its fixed share:
+// a player short of the fee would otherwise be shown a button that cannot be pressed.
+float UIPowerBall::OpeningFee() {
+    if (!Save::Get(keys::LottoGuidance) && IsInGuide())
+        return 0;
+    return LottoStageManager::OpenPrice();
+}
+
 void UIPowerBall::RefreshUI() {
     LottoStageManager& stage = Stage();
     for (sw::GameObject* group : {rtOpen, rtUnOpen, rtRemainTime, rtGetMoney})
@@ -197,7 +206,7 @@ void UIPowerBall::RefreshUI() {
         Show(rtGetMoney, true);
         SetText(texGetMoney, Money(stage.ProfitPrice()));
     } else if (!stage.IsPay()) {
-        const float fee = LottoStageManager::OpenPrice();
+        const float fee = OpeningFee();
         Show(DataManager::Instance().Money() >= fee ? rtOpen : rtUnOpen, true);
         Show(bntAdsOpen, true);
         SetText(texOpenPrice, Money(fee));
@@ -233,7 +242,7 @@ void UIPowerBall::SlideTo(float y, float seconds) {
 }
 
 void UIPowerBall::OpenPowerBall() {
-    const float fee = LottoStageManager::OpenPrice();
+    const float fee = OpeningFee();
     if (DataManager::Instance().Money() < fee) {
         RefreshUI();  // the money went meanwhile: offer the bonus instead
         return;

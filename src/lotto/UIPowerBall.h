@@ -90,6 +90,7 @@ protected:
     void Update() override;
 
 private:
+    static float OpeningFee();
     void Bind();
     void Wire();
     void StartSwing();
