@@ -15,8 +15,13 @@ namespace Mirvane::test {
 inline bool FollowOnce(GameHarness& game) {
     if (UIFinger* finger = UIManager::Instance().GetUI<UIFinger>()) {
         game.StepSeconds(0.3);  // it fades in and stands on its target
-        if (sw::Transform* button = finger->transform().Find("Finger"))
-            game.Tap(MiddleOf(*button));
+        // A player taps only a finger they can see: shown, and on the screen.
+        sw::Transform* button = finger->transform().Find("Finger");
+        if (button && button->gameObject().activeInHierarchy()) {
+            const sw::Vector2 at = MiddleOf(*button);
+            if (at.x >= 0 && at.y >= 0 && at.x < 1080 && at.y < 1920)
+                game.Tap(at);
+        }
         game.StepSeconds(0.3);
         return true;
     }

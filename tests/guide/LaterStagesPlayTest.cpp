@@ -71,6 +71,13 @@ TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFing
          [] { return Save::Get(keys::ResearchGuidance); }},
         {"lotto", false, OpenCounter2, GuideID::乐透台引导,
          [] { return Save::Get(keys::LottoGuidance); }},
+        // The first draw is on the house: a wallet short of the fee does not stop the stage.
+        {"lotto, an empty wallet", false,
+         [] {
+             OpenCounter2();
+             DataManager::Instance().SetMoney(0);
+         },
+         GuideID::乐透台引导, [] { return Save::Get(keys::LottoGuidance); }},
         {"offices", false, WinnerAtTheDoor, GuideID::办公室引导,
          [] { return Save::Get(keys::OfficeGuidance); }},
     };
