@@ -26,6 +26,7 @@
 #include "platform/base/Log.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "shop/CounterRecord.h"
 #include "shop/FoodRecord.h"
 #include "shop/FoodStore.h"
 #include "tasks/TaskItemUI.h"
@@ -94,8 +95,13 @@ void GuideManager::Init() {
         {GuideID::新手引导, [] { return !Save::Get(keys::FinishGuidance); }},
         {GuideID::研究引导,
          [] { return Save::Get(keys::CardSellOut) && !Save::Get(keys::ResearchGuidance); }},
+        // Counter 2 open counts too: start-up clears "LottoBegin" while this stage is not done,
+        // and a player who quit in its middle would otherwise never meet it again.
         {GuideID::乐透台引导,
-         [] { return Save::Get(keys::LottoBegin) && !Save::Get(keys::LottoGuidance); }},
+         [] {
+             return (Save::Get(keys::LottoBegin) || CounterRecord::GetCounterLevel() >= 2) &&
+                    !Save::Get(keys::LottoGuidance);
+         }},
         {GuideID::办公室引导,
          [] { return Save::Get(keys::OfficeBegin) && !Save::Get(keys::OfficeGuidance); }},
     };
@@ -366,6 +372,7 @@ void GuideManager::ShowUnlockLottoUI() {
     MapManager& map = MapManager::Instance();
     UnlockWorldUI* marker =
         TakeMarker(map.lottoUnlock ? &map.lottoUnlock->transform() : nullptr, {0, 3, 0}, [] {
+            Save::Set(keys::LottoBegin, true);  // the stage stands from now on
             MapBuildings::Instance().UnlockLotto();
             PlayMapParticle("TX_Pr_Unlockpower");
         });

@@ -101,6 +101,24 @@ TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFing
     }
 }
 
+TEST(LaterStagesPlay, QuittingInTheMiddleOfTheLottoStageMeetsItAgainAtTheNextStart) {
+    GameHarness game;
+    BootPastTheNewbieStage(game, false);
+    OpenCounter2();
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(GuideManager::Instance().IsInGuide());
+    ASSERT_TRUE(game.Restart());  // start-up clears "LottoBegin": the stage is not done
+    game.StepSeconds(4);
+    EXPECT_TRUE(GuideManager::Instance().IsInGuide());
+    ASSERT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::乐透台引导); }, kStageLimit));
+    // Built by the stage, the lotto stage stands at the next start.
+    ASSERT_TRUE(game.Restart());
+    game.StepSeconds(4);
+    EXPECT_TRUE(Save::Get(keys::LottoBegin));
+    EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+}
+
 TEST(LaterStagesPlay, TheLottoStageComingDuringResearchStartsRightAfterIt) {
     GameHarness game;
     BootPastTheNewbieStage(game, true);
@@ -127,7 +145,7 @@ TEST(LaterStagesPlay, AStageWhoseMomentPassedWhileItWaitedIsDropped) {
     OpenCounter2();
     game.StepSeconds(0.5);
     ASSERT_EQ(GuideManager::Instance().queue().size(), 2u);
-    Save::Set(keys::LottoBegin, false);  // the lotto stage's moment is gone
+    Save::Set(keys::LottoGuidance, true);  // its marker is set already: its moment is gone
     ASSERT_TRUE(Follow(
         game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
     game.StepSeconds(1);
@@ -135,7 +153,7 @@ TEST(LaterStagesPlay, AStageWhoseMomentPassedWhileItWaitedIsDropped) {
     EXPECT_TRUE(GuideManager::Instance().queue().empty());
     EXPECT_FALSE(Cleared(GuideID::乐透台引导));
     // Its moment comes again: it is queued and runs.
-    Save::Set(keys::LottoBegin, true);
+    Save::Set(keys::LottoGuidance, false);
     game.StepSeconds(0.5);
     EXPECT_TRUE(GuideManager::Instance().IsInGuide());
     EXPECT_TRUE(Follow(
