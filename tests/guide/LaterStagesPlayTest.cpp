@@ -69,6 +69,9 @@ TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFing
     const LaterStage stages[] = {
         {"research", true, [] {}, GuideID::研究引导,
          [] { return Save::Get(keys::ResearchGuidance); }},
+        // Short of a card kind's price, its row shows the locked button instead.
+        {"research, a nearly empty wallet", true, [] { DataManager::Instance().SetMoney(20); },
+         GuideID::研究引导, [] { return Save::Get(keys::ResearchGuidance); }},
         {"lotto", false, OpenCounter2, GuideID::乐透台引导,
          [] { return Save::Get(keys::LottoGuidance); }},
         // The first draw is on the house: a wallet short of the fee does not stop the stage.
