@@ -263,8 +263,23 @@ void GuideManager::OpenCountUI() {
 void GuideManager::OpenCountUI2() {
     FactoryPanels::Instance().OpenScratchcardPanel(CounterID::Counter_1);
     auto* panel = UIManager::Instance().GetUI<UIScratchcardPanel>();
-    PointAt(ShownButton(panel ? RowAt(panel->scratchcardItems(), 1) : nullptr,
-                        {"bntCanUnlock", "bntLocked"}));
+    if (!panel) {
+        PointAt(nullptr);
+        return;
+    }
+    // The second kind, or the first after it still to research: a player who followed the
+    // tasks may have studied the second one already, and a finger on its produce button would
+    // lead nowhere.
+    const auto& rows = panel->scratchcardItems();
+    for (size_t i = 1; i < rows.size(); ++i) {
+        sw::GameObject* row = RowAt(rows, i);
+        sw::GameObject* button = ShownButton(row, {"bntCanUnlock", "bntLocked"});
+        if (button != row) {
+            PointAt(button);
+            return;
+        }
+    }
+    PointAt(RowAt(rows, 1));
 }
 
 void GuideManager::CloseCountUI() {

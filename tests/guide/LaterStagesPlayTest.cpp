@@ -72,6 +72,14 @@ TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFing
         // Short of a card kind's price, its row shows the locked button instead.
         {"research, a nearly empty wallet", true, [] { DataManager::Instance().SetMoney(20); },
          GuideID::研究引导, [] { return Save::Get(keys::ResearchGuidance); }},
+        // A player who followed the tasks has studied and bought the second kind already: the
+        // stage teaches research on the next kind still locked.
+        {"research, the second kind already studied", true,
+         [] {
+             Save::Set(keys::ResearchLv, "柜台1研究新刮刮乐1", 1);
+             Save::Set(keys::Scratchcard, "Scratchcard_2", true);
+         },
+         GuideID::研究引导, [] { return Save::Get(keys::ResearchGuidance); }},
         {"lotto", false, OpenCounter2, GuideID::乐透台引导,
          [] { return Save::Get(keys::LottoGuidance); }},
         // The first draw is on the house: a wallet short of the fee does not stop the stage.
