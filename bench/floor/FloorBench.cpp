@@ -11,6 +11,11 @@
 // passengers each car brings: the car park holds 30 cars at most, so 2 and 4 passengers are
 // twice and four times the customers on the same floor (the first one back drives the car
 // off; the others leave on foot).
+//
+// Under valgrind the timed frames are a fixed count and the only ones instrumented, so
+// instruction counts per frame repeat from run to run on a busy machine:
+//     valgrind --tool=callgrind --instr-atstart=no build/bench/bench/bench_floor
+//         --benchmark_filter=WholeShopFrame/passengers:1
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,11 +50,20 @@
 #include "world/CameraTasks.h"
 #include "world/MainScene.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace {
 
 using namespace Mirvane;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kLines = 6;
+constexpr int kProfiledFrames = 600;  // ten seconds of play under valgrind
 
 int ActiveCustomers() {
     int n = 0;
@@ -212,9 +226,19 @@ private:
 void RunFrames(benchmark::State& state, const ShopSetup& setup) {
     Shop shop(setup);
     shop.FillTheFloor();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state)
         shop.Step();
+    CALLGRIND_STOP_INSTRUMENTATION;
     shop.Report(state);
+}
+
+// Timed for two seconds; a fixed count of frames under valgrind, which runs fifty times slower.
+void Timed(benchmark::internal::Benchmark* b) {
+    if (RUNNING_ON_VALGRIND)
+        b->Iterations(kProfiledFrames);
+    else
+        b->MinTime(2);
 }
 
 void BM_ShopFrameWithTheCarParkFull(benchmark::State& state) {
@@ -232,7 +256,7 @@ BENCHMARK(BM_WholeShopFrame)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
-    ->MinTime(2)
+    ->Apply(Timed)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
