@@ -48,6 +48,8 @@ void Collider::SetTrigger(bool trigger) {
     isTrigger_ = trigger;
     if (!trigger)
         overlapping_.clear();
+    else if (inWorld_)
+        triggerSinceStep_ = PhysicsWorld::Instance().steps_;
     ShapeChanged();
 }
 
@@ -70,6 +72,7 @@ void Collider::SetRollingFriction(float friction) {
 }
 
 int Collider::AddTriggerListener(std::string tag, TriggerCallback onEnter, TriggerCallback onExit) {
+    StartWatching();
     const int id = nextListenerId_++;
     listeners_.push_back({id, std::move(tag), std::move(onEnter), std::move(onExit)});
     return id;
@@ -77,6 +80,19 @@ int Collider::AddTriggerListener(std::string tag, TriggerCallback onEnter, Trigg
 
 void Collider::RemoveTriggerListener(int id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+const std::vector<Handle<Collider>>& Collider::overlapping() {
+    StartWatching();
+    return overlapping_;
+}
+
+void Collider::StartWatching() {
+    if (watched_)
+        return;
+    if (inWorld_)
+        PhysicsWorld::Instance().Watch(*this);
+    watched_ = true;  // out of the world it has nothing inside yet
 }
 
 // Shapes --------------------------------------------------------------------------------------

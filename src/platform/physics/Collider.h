@@ -6,6 +6,8 @@
 // A trigger collider pushes nothing; it reports the colliders that enter and leave it to
 // listeners filtered by the other object's tag. A collider switched off inside it (recycled to a
 // pool) is reported leaving at the next step; a destroyed one just disappears from overlapping().
+// A trigger is tested each step only once somebody watches it (a listener, or a read of
+// overlapping()): the walkers' and cars' own volumes, which nobody asks about, cost nothing.
 //
 //     door->SetTrigger(true);
 //     door->AddTriggerListener("Cart", [](Collider&) { Open(); }, [](Collider&) { Close(); });
@@ -47,11 +49,13 @@ public:
     RigidBody* attachedRigidBody() const { return body_; }
 
     // Trigger events: enter and exit of colliders whose object has the tag (empty: any object).
-    // Callbacks run after the physics step that saw the change. Returns an id for removal.
+    // Callbacks run after the physics step that saw the change. Returns an id for removal. A
+    // listener hears what enters after it joined, not what was already inside.
     int AddTriggerListener(std::string tag, TriggerCallback onEnter, TriggerCallback onExit = {});
     void RemoveTriggerListener(int id);
-    // The colliders inside this trigger as of the last physics step.
-    const std::vector<Handle<Collider>>& overlapping() const { return overlapping_; }
+    // The colliders inside this trigger as of the last physics step. The first read starts
+    // watching the trigger; from then on every step keeps the answer up to date.
+    const std::vector<Handle<Collider>>& overlapping();
 
 protected:
     Collider();
@@ -61,6 +65,7 @@ protected:
     virtual Vector3 ShapeScale(Vector3 lossyScale) const { return lossyScale; }
     // Size changed: the shape is made again.
     void ShapeChanged();
+    void StartWatching();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -91,6 +96,8 @@ private:
 
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
+    bool watched_ = false;           // overlapping_ is kept up to date each step
+    uint64_t triggerSinceStep_ = 0;  // the physics step count when it became a trigger in the world
     std::vector<Handle<Collider>> overlapping_;
     // A still trigger's overlaps with still (static) colliders, valid while nothing static has
     // moved since staticEpochSeen_: only moving bodies then need testing each step.

@@ -8,6 +8,13 @@
 
 namespace sw {
 
+// A still collider has no body: only a script or a tween ever moves it. Bullet flags a massless
+// body static too, so a kinematic one (a walker, a car, which move every step) is told apart by
+// its own flag.
+inline bool IsStill(const btCollisionObject& object) {
+    return object.isStaticObject() && !object.isKinematicObject();
+}
+
 // Skips the contacts of pairs that neither side can be pushed in: two static or kinematic
 // objects (the walkers and cars against the scenery and each other). The solver ignores such
 // contacts and a kinematic body wakes nothing that cannot move, so they were computed every

@@ -27,7 +27,7 @@ public:
         if (!ContactResultCallback::needsCollision(proxy))
             return false;
         return !movingOnly_ ||
-               !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticObject();
+               !IsStill(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -73,6 +73,44 @@ private:
 
 }  // namespace
 
+std::vector<Handle<Collider>> PhysicsWorld::FindOverlaps(Collider& trigger) {
+    const int layer = std::clamp(trigger.layer(), 0, kPhysicsLayerCount - 1);
+    // A still trigger among still colliders keeps what it found last time; only moving
+    // bodies are tested again (the narrow phase against static shapes is the costly part).
+    const bool stillTrigger = IsStill(*trigger.object_);
+    const bool reuseStatic = stillTrigger && trigger.staticEpochSeen_ == staticEpoch_;
+    Overlaps overlaps(trigger, static_cast<int>(LayerBit(layer)),
+                      static_cast<int>(layerMasks_[static_cast<size_t>(layer)]), reuseStatic);
+    bullet_->world.contactTest(trigger.object_.get(), overlaps);
+
+    std::vector<Handle<Collider>> now;
+    if (reuseStatic) {
+        for (const Handle<Collider>& s : trigger.staticOverlaps_)
+            if (s)
+                now.push_back(s);
+    } else if (stillTrigger) {
+        trigger.staticOverlaps_.clear();
+        for (Collider* c : overlaps.found)
+            if (IsStill(*c->object_))
+                trigger.staticOverlaps_.emplace_back(c);
+        trigger.staticEpochSeen_ = staticEpoch_;
+    }
+    for (Collider* c : overlaps.found)
+        if (!reuseStatic || !IsStill(*c->object_))
+            now.emplace_back(c);
+    return now;
+}
+
+void PhysicsWorld::Watch(Collider& trigger) {
+    if (trigger.watched_)
+        return;
+    trigger.watched_ = true;
+    // Bullet still holds every shape where the last step left it. A trigger that has not been
+    // through a step yet has found nothing so far, as it would have had it been watched.
+    if (trigger.isTrigger_ && trigger.inWorld_ && steps_ > trigger.triggerSinceStep_)
+        trigger.overlapping_ = FindOverlaps(trigger);
+}
+
 void PhysicsWorld::UpdateTriggers() {
     struct Event {
         Handle<Collider> trigger, other;
@@ -84,32 +122,10 @@ void PhysicsWorld::UpdateTriggers() {
     bullet_->pendingExits.clear();
 
     for (Collider* trigger : colliders_) {
-        if (!trigger->isTrigger_)
+        // Nobody listens to or reads an unwatched trigger: its tests would be for nobody.
+        if (!trigger->isTrigger_ || !trigger->watched_)
             continue;
-        const int layer = std::clamp(trigger->layer(), 0, kPhysicsLayerCount - 1);
-        // A still trigger among still colliders keeps what it found last time; only moving
-        // bodies are tested again (the narrow phase against static shapes is the costly part).
-        const bool stillTrigger = trigger->object_->isStaticObject();
-        const bool reuseStatic = stillTrigger && trigger->staticEpochSeen_ == staticEpoch_;
-        Overlaps overlaps(*trigger, static_cast<int>(LayerBit(layer)),
-                          static_cast<int>(layerMasks_[static_cast<size_t>(layer)]), reuseStatic);
-        bullet_->world.contactTest(trigger->object_.get(), overlaps);
-
-        std::vector<Handle<Collider>> now;
-        if (reuseStatic) {
-            for (const Handle<Collider>& s : trigger->staticOverlaps_)
-                if (s)
-                    now.push_back(s);
-        } else if (stillTrigger) {
-            trigger->staticOverlaps_.clear();
-            for (Collider* c : overlaps.found)
-                if (c->object_->isStaticObject())
-                    trigger->staticOverlaps_.emplace_back(c);
-            trigger->staticEpochSeen_ = staticEpoch_;
-        }
-        for (Collider* c : overlaps.found)
-            if (!reuseStatic || !c->object_->isStaticObject())
-                now.emplace_back(c);
+        std::vector<Handle<Collider>> now = FindOverlaps(*trigger);
         for (const Handle<Collider>& before : trigger->overlapping_)
             if (before && std::find(now.begin(), now.end(), before) == now.end())
                 events.push_back({trigger, before, false});

@@ -87,6 +87,7 @@ void PhysicsWorld::Add(Collider& collider) {
     ++staticEpoch_;
     CreateObject(collider);
     collider.inWorld_ = true;
+    collider.triggerSinceStep_ = steps_;
     colliders_.push_back(&collider);
 }
 
@@ -112,6 +113,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
+    ++staticEpoch_;  // it may become still, or stop being so
     Vector3 linear{}, angular{};
     if (auto* body = collider.object_ ? btRigidBody::upcast(collider.object_.get()) : nullptr) {
         linear = FromBt(body->getLinearVelocity());
@@ -222,14 +224,13 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncIn(Collider& collider) {
     Transform& t = collider.transform();
     if (collider.layer() != collider.syncedLayer_) {
-        ++staticEpoch_;
         Rebuild(collider);
         return;
     }
     if (t.version() == collider.syncedVersion_)
         return;
     btCollisionObject& object = *collider.object_;
-    if (object.isStaticObject())
+    if (IsStill(object))
         ++staticEpoch_;
     const Vector3 scale = collider.ShapeScale(t.lossyScale());
     if (!SameScale(scale, collider.syncedScale_)) {
@@ -268,6 +269,7 @@ void PhysicsWorld::Step(float deltaTime) {
         return;
     SyncTransforms();
     bullet_->world.stepSimulation(deltaTime, 0);
+    ++steps_;
     for (size_t i = 0; i < colliders_.size(); ++i)
         SyncOut(*colliders_[i]);
     UpdateTriggers();

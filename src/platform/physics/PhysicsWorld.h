@@ -78,6 +78,10 @@ private:
     void SyncIn(Collider& collider);
     void SyncOut(Collider& collider);
     void UpdateTriggers();
+    // Starts keeping a trigger's overlaps, found at once as they stood at the last step.
+    void Watch(Collider& trigger);
+    // What a trigger touches now (its still neighbours remembered while nothing static moves).
+    std::vector<Handle<Collider>> FindOverlaps(Collider& trigger);
     void ApplyLayerMatrix();
 
     World* world_ = nullptr;
@@ -87,6 +91,7 @@ private:
     std::array<LayerMask, kPhysicsLayerCount> layerMasks_;
     std::vector<Collider*> colliders_;  // in the physics world
     uint64_t staticEpoch_ = 0;          // bumped whenever a static collider joins, leaves or moves
+    uint64_t steps_ = 0;                // physics steps taken
 };
 
 }  // namespace sw

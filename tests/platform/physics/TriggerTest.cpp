@@ -87,6 +87,64 @@ TEST_F(Triggers, AStillTriggerKeepsItsStillNeighboursUntilOneOfThemMoves) {
     EXPECT_EQ(any.enters, 3);
 }
 
+TEST_F(Triggers, AKinematicBodyDrivenThroughAStillTriggerIsSeenBesideItsStillNeighbours) {
+    // A car is a kinematic body: it moves every step without counting as scenery that moved,
+    // so the trigger keeps its still neighbour and must still test the car each step.
+    BoxCollider* volume = Volume();
+    Listen(volume, "Car", cart);
+    Listen(volume, "", any);
+    Box({0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, "Crate");
+    RigidBody* car = Ball({-3, 0, 0}, 0.25f, "Car");
+    car->gameObject().SetTag("Car");
+    car->SetKinematic(true);
+    Step(2);
+    ASSERT_EQ(any.enters, 1) << "the crate";
+    for (float x = -3; x <= 3; x += 0.25f) {
+        car->transform().SetPosition({x, 0, 0});
+        Step(1);
+        if (x == 0)
+            EXPECT_EQ(volume->overlapping().size(), 2u) << "the crate and the car";
+    }
+    EXPECT_EQ(cart.enters, 1);
+    EXPECT_EQ(cart.exits, 1);
+    EXPECT_EQ(any.exits, 1) << "only the car left";
+    ASSERT_EQ(volume->overlapping().size(), 1u);
+    EXPECT_EQ(volume->overlapping()[0]->gameObject().name(), "Crate");
+}
+
+TEST_F(Triggers, AListenerHearsWhatEntersAfterItJoinedWhenTheTriggerWasWatchedByNobody) {
+    // Nobody watched the volume before the listener came: what was inside at the last step
+    // is already in, what was not (no step yet, or not a trigger then) enters.
+    struct Case {
+        const char* what;
+        int stepsBefore;
+        bool becomesTriggerLate;
+        int enters;
+    };
+    for (const Case& c : {Case{"listening before the first step", 0, false, 1},
+                          Case{"listening after steps with the ball inside", 2, false, 0},
+                          Case{"made a trigger after those steps", 2, true, 1}}) {
+        SCOPED_TRACE(c.what);
+        BoxCollider* volume = Box({0, 0, 0}, {2, 2, 2}, 0, "Volume");
+        volume->SetTrigger(!c.becomesTriggerLate);
+        RigidBody* ball = Ball({0, 0, 0}, 0.25f, "Inside");
+        ball->SetUseGravity(false);
+        Step(c.stepsBefore);
+        if (c.becomesTriggerLate)
+            volume->SetTrigger(true);
+        Counts counts;
+        Listen(volume, "", counts);
+        Step(2);
+        EXPECT_EQ(counts.enters, c.enters);
+        EXPECT_EQ(volume->overlapping().size(), 1u);
+        ball->transform().SetPosition({9, 0, 0});
+        Step(2);
+        EXPECT_EQ(counts.exits, 1);
+        world.DestroyImmediate(&volume->gameObject());
+        world.DestroyImmediate(&ball->gameObject());
+    }
+}
+
 TEST_F(Triggers, AColliderSwitchedOffInsideIsReportedLeavingAtTheNextStep) {
     BoxCollider* volume = Volume();
     Listen(volume, "", any);
