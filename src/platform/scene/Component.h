@@ -2,6 +2,9 @@
 // A behaviour attached to a GameObject. The world calls the lifecycle in this order:
 // Awake (once, when the object is first active) → OnEnable → Start (once, before the first
 // Update) → FixedUpdate / Update / LateUpdate each frame → OnDisable → OnDestroy.
+#include <array>
+#include <cstdint>
+
 #include "platform/scene/Object.h"
 
 namespace sw {
@@ -40,9 +43,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -50,12 +50,24 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The calls the world makes every fixed step and frame, each from a list of its own.
+    enum FrameCall : uint8_t { kFixedUpdateCall, kUpdateCall, kLateUpdateCall, kFrameCalls };
+    // A class that leaves a call alone reaches its empty default here, which takes the component
+    // off that call's list for good: most components on the floor have nothing to do per frame.
+    // Private, so an override cannot reach a default (and lose its place) by calling its base.
+    virtual void FixedUpdate() { LeftAlone(kFixedUpdateCall); }
+    virtual void Update() { LeftAlone(kUpdateCall); }
+    virtual void LateUpdate() { LeftAlone(kLateUpdateCall); }
+    void LeftAlone(FrameCall call) { leftAlone_ |= static_cast<uint8_t>(1u << call); }
+    bool LeavesAlone(int call) const { return (leftAlone_ >> call) & 1u; }
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    int behaviourIndex_ = -1;     // slot in the world's update list
+    uint8_t leftAlone_ = 0;       // FrameCall bits of the calls its class leaves alone
+    std::array<int, kFrameCalls> callSlot_{-1, -1, -1};  // places in the world's call lists
     int routineCount_ = 0;
     friend class RoutineScheduler;
 };

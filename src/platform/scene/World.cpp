@@ -93,8 +93,13 @@ GameObject* World::Find(std::string_view name) const {
 
 void World::OnEnabled(Component& c) {
     c.enabledCalled_ = true;
-    c.behaviourIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&c);
+    for (int call = 0; call < Component::kFrameCalls; ++call) {
+        if (c.LeavesAlone(call))
+            continue;
+        std::vector<Component*>& list = callLists_[static_cast<size_t>(call)];
+        c.callSlot_[static_cast<size_t>(call)] = static_cast<int>(list.size());
+        list.push_back(&c);
+    }
     if (!c.started_)
         pendingStart_.push_back(&c);
     c.OnEnable();
@@ -102,9 +107,12 @@ void World::OnEnabled(Component& c) {
 
 void World::OnDisabled(Component& c) {
     c.enabledCalled_ = false;
-    if (c.behaviourIndex_ >= 0)
-        behaviours_[static_cast<size_t>(c.behaviourIndex_)] = nullptr;
-    c.behaviourIndex_ = -1;
+    for (size_t call = 0; call < callLists_.size(); ++call) {
+        int& slot = c.callSlot_[call];
+        if (slot >= 0)
+            callLists_[call][static_cast<size_t>(slot)] = nullptr;
+        slot = -1;
+    }
     std::erase(pendingStart_, &c);
     c.OnDisable();
 }
@@ -124,22 +132,29 @@ void World::RunStarts() {
     }
 }
 
-void World::ForEachBehaviour(void (*call)(Component&)) {
-    const size_t count = behaviours_.size();
+void World::ForEachBehaviour(int call, void (*run)(Component&)) {
+    std::vector<Component*>& list = callLists_[static_cast<size_t>(call)];
+    // Components enabled during the pass join at the end and wait for the next one.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (c && c->started_)
-            call(*c);
+            run(*c);
     }
-    // Compact the holes left by components that switched off.
+    // Compact the holes left by components that switched off or left this call alone.
     size_t out = 0;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i])
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c)
             continue;
-        behaviours_[i]->behaviourIndex_ = static_cast<int>(out);
-        behaviours_[out++] = behaviours_[i];
+        if (c->LeavesAlone(call)) {
+            c->callSlot_[static_cast<size_t>(call)] = -1;
+            continue;
+        }
+        c->callSlot_[static_cast<size_t>(call)] = static_cast<int>(out);
+        list[out++] = c;
     }
-    behaviours_.resize(out);
+    list.resize(out);
 }
 
 // Destruction ------------------------------------------------------------------------------
@@ -261,16 +276,16 @@ void World::Frame() {
         }
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         RunStarts();
-        ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+        ForEachBehaviour(Component::kFixedUpdateCall, [](Component& c) { c.FixedUpdate(); });
         RunSystems(FramePhase::Fixed);
     }
 
     RunStarts();
-    ForEachBehaviour([](Component& c) { c.Update(); });
+    ForEachBehaviour(Component::kUpdateCall, [](Component& c) { c.Update(); });
     RunSystems(FramePhase::Update);
     routines_.Step();
     RunSystems(FramePhase::Crowd);
-    ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour(Component::kLateUpdateCall, [](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::LateUpdate);
     RunSystems(FramePhase::EndOfFrame);
     const auto drawStart = Clock::now();

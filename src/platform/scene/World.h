@@ -93,9 +93,9 @@ private:
 
     void RunSystems(FramePhase phase);
     void RunStarts();
-    void ForEachBehaviour(void (*call)(Component&));
-    void OnEnabled(Component& c);   // joins the update list
-    void OnDisabled(Component& c);  // leaves it
+    void ForEachBehaviour(int call, void (*run)(Component&));
+    void OnEnabled(Component& c);   // joins the call lists
+    void OnDisabled(Component& c);  // leaves them
     void FlushDestroyed();
     void TearDown(GameObject& object);  // OnDisable/OnDestroy through a subtree
 
@@ -104,7 +104,9 @@ private:
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<GameObject>> roots_;
     GameObject* persistentRoot_ = nullptr;
-    std::vector<Component*> behaviours_;  // enabled components on active objects, in order
+    // Enabled components on active objects in the order they were enabled, one list for each
+    // frame call, without those whose class leaves that call alone.
+    std::array<std::vector<Component*>, 3> callLists_;
     std::vector<Component*> pendingStart_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
