@@ -102,8 +102,9 @@ TEST_F(Triggers, AKinematicBodyDrivenThroughAStillTriggerIsSeenBesideItsStillNei
     for (float x = -3; x <= 3; x += 0.25f) {
         car->transform().SetPosition({x, 0, 0});
         Step(1);
-        if (x == 0)
+        if (x == 0) {
             EXPECT_EQ(volume->overlapping().size(), 2u) << "the crate and the car";
+        }
     }
     EXPECT_EQ(cart.enters, 1);
     EXPECT_EQ(cart.exits, 1);
