@@ -1,11 +1,11 @@
 #pragma once
 // Private to the physics module: the Bullet objects behind PhysicsWorld.
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereBoxPairs.h"
 
 namespace sw {
 
@@ -31,22 +31,6 @@ public:
             return false;
         return btCollisionDispatcher::needsCollision(a, b);
     }
-};
-
-// A ball bouncing on a box (the lotto balls in their bowl): the closest point on the box to the
-// ball's centre, where Bullet's default runs the general convex search (GJK, and EPA once they
-// overlap) for every pair, every step. Only for the contacts that push bodies: a trigger's
-// overlap test keeps the general search, which does not ask the dispatcher whether the pair
-// needs a contact (a kinematic walker's ball in a still volume does not, and would be missed).
-struct SphereBoxPairs {
-    SphereBoxPairs() { boxSphere.m_swapped = true; }
-    void RegisterWith(btCollisionDispatcher& dispatcher) {
-        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                               &sphereBox);
-        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                                               &boxSphere);
-    }
-    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
 };
 
 struct PhysicsWorld::Bullet {

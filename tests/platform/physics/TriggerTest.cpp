@@ -146,6 +146,44 @@ TEST_F(Triggers, AListenerHearsWhatEntersAfterItJoinedWhenTheTriggerWasWatchedBy
     }
 }
 
+TEST_F(Triggers, ABallAndABoxAreInsideEachOtherExactlyWhereTheyMeet) {
+    // A 2 m box and a ball of 0.25 m, either one the trigger: touching from a face (reach 1.25),
+    // round an edge (0.25 from it), turned 45 degrees (its edge then at 1.414), and deep inside.
+    struct Case {
+        const char* what;
+        Vector3 ball;
+        float boxTurn;
+        bool ballIsTrigger;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"at a face", {1.2f, 0, 0}, 0, false, true},
+        {"clear of a face", {1.3f, 0, 0}, 0, false, false},
+        {"the ball the trigger, at a face", {0, -1.2f, 0}, 0, true, true},
+        {"the ball the trigger, clear of a face", {0, 0, -1.3f}, 0, true, false},
+        {"round an edge", {1.15f, 0, 1.15f}, 0, false, true},
+        {"clear of an edge", {1.2f, 0, 1.2f}, 0, true, false},
+        {"at the edge of a turned box", {1.5f, 0, 0}, 45, true, true},
+        {"clear of the edge of a turned box", {1.7f, 0, 0}, 45, false, false},
+        {"deep inside", {0.1f, 0.2f, 0}, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxCollider* box = Box({0, 0, 0}, {2, 2, 2}, 0, "Crate");
+        box->transform().SetEulerAngles({0, c.boxTurn, 0});
+        GameObject* ballObject = world.CreateGameObject("Ball");
+        ballObject->transform().SetPosition(c.ball);
+        auto* ball = ballObject->AddComponent<SphereCollider>();
+        ball->SetRadius(0.25f);
+        Collider* trigger = c.ballIsTrigger ? static_cast<Collider*>(ball) : box;
+        trigger->SetTrigger(true);
+        Step(2);
+        EXPECT_EQ(trigger->overlapping().size(), c.inside ? 1u : 0u);
+        world.DestroyImmediate(&box->gameObject());
+        world.DestroyImmediate(ballObject);
+    }
+}
+
 TEST_F(Triggers, AColliderSwitchedOffInsideIsReportedLeavingAtTheNextStep) {
     BoxCollider* volume = Volume();
     Listen(volume, "", any);
