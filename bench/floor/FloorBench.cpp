@@ -110,17 +110,17 @@ public:
             Step();
         for (int frame = 0; frame < 60 * 20; ++frame)
             Step();
-        if (setup_.wholeShop) {
+        if (setup_.wholeShop)
             TurnBoostsOn();
-            if (!LottoStageManager::Instance().IsLottoStageing())
-                LottoStageManager::Instance().OpenLottoStage();
-        }
+        drawing_ = setup_.wholeShop;
+        KeepADrawRunning();
         visitsBefore_ = NPCManager::Instance().tally.visitsDone;
     }
 
     void Step() {
         world_.Step(1, kFrame, clock_.get());
         LetOutPassengers();
+        KeepADrawRunning();
     }
 
     void Report(benchmark::State& state) const {
@@ -185,6 +185,13 @@ private:
         Save::Set(keys::GetIncomeRemainTime, 1000000);
     }
 
+    // A draw lasts five minutes of play; two seconds of timed frames run longer than that, so
+    // the next draw opens as soon as one ends and every timed frame has the ball machine at work.
+    void KeepADrawRunning() const {
+        if (drawing_ && !LottoStageManager::Instance().IsLottoStageing())
+            LottoStageManager::Instance().OpenLottoStage();
+    }
+
     // Each customer the game lets out of a car brings its fellow passengers along.
     void LetOutPassengers() {
         NPCManager& flow = NPCManager::Instance();
@@ -221,6 +228,7 @@ private:
     sw::World world_;
     int seenArrivals_ = 0;
     int visitsBefore_ = 0;
+    bool drawing_ = false;  // the timed frames keep a lotto draw running
 };
 
 void RunFrames(benchmark::State& state, const ShopSetup& setup) {
