@@ -3,7 +3,7 @@
 counter 1's shelf stocked, so cars come and customers buy from the first frame.
 
     python3 tools/devsave/devsave.py DIR [--cards N] [--office-level L] [--cashiers C] [--food F]
-                                     [--keys FILE]
+                                     [--money M] [--later-guides-done] [--keys FILE]
     python3 tools/devsave/devsave.py DIR --whole-shop
     scripts/play --save-dir DIR
 
@@ -28,6 +28,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The store's `kind` column.
 STORED_KINDS = {"int": 0, "float": 1, "string": 2}
+# The tutorial stages after the first (the guide's stage names, as its save keys spell them).
+LATER_GUIDES = ("研究引导", "乐透台引导", "办公室引导")
 
 
 def find_key_table():
@@ -137,6 +139,10 @@ def main():
     parser.add_argument("--whole-shop", action="store_true",
                         help="every line, counter and food area working, the car park full and a "
                              "lotto draw running (overrides the options above)")
+    parser.add_argument("--money", type=float, help="money in the wallet (default: untouched)")
+    parser.add_argument("--later-guides-done", action="store_true",
+                        help="count the research, lotto and office tutorials as done too, with "
+                             "the research and power-ball buttons they reveal on the HUD")
     parser.add_argument("--keys", help="the save-key table (default: the newest build's)")
     args = parser.parse_args()
     keys = Keys(args.keys or find_key_table())
@@ -153,6 +159,13 @@ def main():
     rows += [keys.row("ResearchLv", ["新食品区%d" % food], 1) for food in range(1, args.food + 1)]
     if args.whole_shop:
         rows += whole_shop_rows(keys, args.cards)
+    if args.money is not None:
+        rows.append(keys.row("Money", [], args.money))
+    if args.later_guides_done:
+        rows += [keys.row("GuideID", [stage], True) for stage in LATER_GUIDES]
+        rows += [keys.row(flag, [], True) for flag in
+                 ("ResearchGuidance", "UnlockResearch", "LottoGuidance", "LottoBegin",
+                  "OfficeGuidance", "OfficeBegin", "ReceiveAward")]
     os.makedirs(args.dir, exist_ok=True)
     db = sqlite3.connect(os.path.join(args.dir, "prefs.db"))
     db.execute("PRAGMA journal_mode=WAL")
