@@ -47,6 +47,7 @@ def parse(argv):
     p.add_argument("--skip-tutorial-save", action="store_true",
                    help="start from a devsave save past the tutorial instead of a fresh one")
     p.add_argument("--keys", help="the save-key table for devsave")
+    p.add_argument("--data-dir", help="play with another data folder (trying a balance change)")
     p.add_argument("--quiet", action="store_true")
     return p.parse_args(argv)
 
@@ -79,15 +80,16 @@ def follow_tutorial(shop, journal, say, within=30 * 60.0):
 def play(args, say):
     out = args.out or tempfile.mkdtemp(prefix="sw-bot-")
     os.makedirs(out, exist_ok=True)
-    save_dir = os.path.join(out, "save")
-    os.makedirs(save_dir, exist_ok=True)
     name = "seed%d-%s" % (args.seed, "ads" if args.ads else "noads")
+    save_dir = os.path.join(out, "save-" + name)  # one per run: runs may share --out
+    os.makedirs(save_dir, exist_ok=True)
     journal = Journal(os.path.join(out, name + ".jsonl"),
                       {"seed": args.seed, "ads": args.ads, "hours": args.hours,
                        "skip_tutorial_save": args.skip_tutorial_save})
     if args.skip_tutorial_save:
         write_dev_save(save_dir, args.keys)
-    shop = Shop(args.binary, save_dir, args.seed, log_file=os.path.join(out, name + ".log"))
+    shop = Shop(args.binary, save_dir, args.seed, log_file=os.path.join(out, name + ".log"),
+                data_dir=args.data_dir)
     end = (args.minutes * 60.0) if args.minutes is not None else args.hours * 3600.0
     night_at = args.night_after * 3600.0 if args.night_after else None
     wall_start = time.time()
@@ -121,6 +123,8 @@ def play(args, say):
             journal.minute(shop.now(), money, diamonds, prestige, income, player.bought,
                            visits=floor.get("visits"), watchdog=floor.get("watchdog_moves"),
                            cars=floor.get("cars", {}).get("parked"),
+                           bills=floor.get("bills_paid"), prizes=floor.get("prizes_claimed"),
+                           empty_handed=floor.get("left_empty_handed"),
                            wall=round(time.time() - wall_start, 1))
             for m in journal.check_milestones(shop.now(), shop.get(*MILESTONE_KEYS)):
                 say("%6.1f min  %s" % (shop.now() / 60, m))

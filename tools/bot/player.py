@@ -49,6 +49,11 @@ class Player:
         self.last_research_look = -1e9
         self.last_lotto_look = -1e9
         self.income = 0.0           # takings of the last minute, set by the bot
+        # Money kept for re-ordering every kind on sale (its smallest order): a shop whose
+        # shelves empty with less than that in the wallet has no takings left to pay one.
+        self.order_reserve = 0.0
+        self.reserve_by_counter = {}
+        self.building_prices = {}   # price button path -> price, as last seen
 
     # Reading ------------------------------------------------------------------------------
     def read_wallet(self):
@@ -58,16 +63,30 @@ class Player:
     def note(self, what):
         self.bought.append(what)
 
+    def paid_tap(self, target, what, settle=0.6):
+        """Taps a buy button (a widget or a path) and notes the purchase only when the wallet
+        shows it was paid: a tap that opened a tip or a bonus panel instead buys nothing."""
+        money, diamonds, _ = self.shop.wallet()
+        if isinstance(target, str):
+            self.shop.tap(target, settle=settle)
+        else:
+            tap_widget(self.shop, target, settle=settle)
+        after_money, after_diamonds, _ = self.shop.wallet()
+        self.money, self.diamonds = after_money, after_diamonds
+        if after_money < money or after_diamonds < diamonds:
+            self.note(what)
+            return True
+        return False
+
     def spare(self, price):
         """Whether an upgrade at this price leaves the saving for the next building alone:
         cheap ones always do; dearer ones when the savings are already there."""
-        if price > self.money:
+        if price > self.money - self.order_reserve:
             return False
-        if self.next_building is None or self.money - price >= self.next_building:
-            return True
-        # While saving, only what a couple of minutes of takings pay for: it pays back long
-        # before the savings are complete.
-        return price <= 2.0 * self.income
+        # While saving for the next building nothing else is bought: the shop's takings are
+        # set by its customers, and a counter or line brings far more than a faster machine.
+        return self.next_building is None or \
+            self.money - price >= self.next_building + self.order_reserve
 
     # The guide and stray pop-ups ----------------------------------------------------------
     def clear_screen(self):
@@ -131,8 +150,8 @@ class Player:
         levels = self.shop.get("CounterUnlockLevel", "PipelineUnlockLevel")
         self.counters = int(levels["CounterUnlockLevel"] or 1)
         self.lines = int(levels["PipelineUnlockLevel"] or 1)
-        moves = [self.paper, self.tasks, self.buildings, self.cards, self.research,
-                 self.equipment, self.food, self.offices, self.lotto]
+        moves = [self.paper, self.tasks, self.buildings, self.cards, self.equipment_look,
+                 self.research, self.equipment, self.food, self.offices, self.lotto]
         if self.ads:
             moves.append(self.offers)
         for move in moves:
@@ -182,44 +201,30 @@ class Player:
 
     # Counters and lines -------------------------------------------------------------------
     def buildings(self):
-        """Buys the next counter or line: its price button when it is on the screen, else from
-        the lab's list of topics, where each building not yet built shows its price."""
-        if self.press_unlock_button():
-            self.note("building")
-            self.read_wallet()
-        self.shop.tap(HUD + "ResearchSlot/bntResearch", settle=0.8) if \
-            self.shop.shown(HUD + "ResearchSlot/bntResearch") else None
-        if not self.shop.shown("UIResearchMain/Bg/btnClose"):
-            self.next_building = None
-            return
-        cheapest = None
-        for r in rows(self.shop, TOPIC_ROWS):
-            build = r.button("Action/btnBuild")
-            if not build:
-                continue
-            price = r.number("Action/btnBuild/texPrice") or r.number(
-                "Action/btnBuild/btnUnBuild/texUnPrice")
-            if price is not None and (cheapest is None or price < cheapest[0]):
-                cheapest = (price, r)
-        self.next_building = cheapest[0] if cheapest else None
-        if cheapest and cheapest[0] <= self.money:
-            price, r = cheapest
-            if tap_widget(self.shop, r.button("Action/btnBuild"), settle=2.5):
-                self.note("build %s (%g)" % (r.text("texName"), price))
-                self.press_unlock_button()
-        self.close("UIResearchMain/Bg/btnClose")
+        """Buys the next counter or line by its price button over the building. The buttons
+        show only near the camera, so each look at the counters and lines also notes the
+        prices it saw; the cheapest one seen is what the player saves for."""
+        self.press_unlock_button()
+        self.next_building = min(self.building_prices.values()) if self.building_prices \
+            else None
 
     def press_unlock_button(self):
-        """After the camera flew to a building's price button, presses it."""
-        self.clear_popups_only()
+        """Notes the price buttons of the next counter and line on the screen and presses one
+        the wallet pays (keeping the orders' money)."""
         for w in self.shop.matching("Shop/", "UnlockWorldUI/bntUnlocked"):
+            if "/Counter_" not in w["path"] and "/Pipeline_" not in w["path"]:
+                continue
             price = shown_number(w["text"])
-            if price is not None and price <= self.read_wallet() and \
-                    ("/Counter_" in w["path"] or "/Pipeline_" in w["path"]):
-                w = bring_into_view(self.shop, w["path"])
-                if w:
-                    tap_widget(self.shop, w, settle=1.5)
-                    return True
+            if price is None:
+                continue
+            self.building_prices[w["path"]] = price
+            if price > self.read_wallet() - self.order_reserve:
+                continue
+            w = bring_into_view(self.shop, w["path"])
+            if w and self.paid_tap(w, "build %s (%g)" % (w["path"].split("/")[-3], price),
+                                   settle=1.5):
+                self.building_prices.pop(w["path"], None)
+                return True
         return False
 
     def clear_popups_only(self):
@@ -236,20 +241,31 @@ class Player:
                 continue
             if not self.shop.shown("UIScratchcardPanel/Bg/bntClose"):
                 continue
-            self.counter_panel()
+            self.counter_panel(k)
             self.close("UIScratchcardPanel/Bg/bntClose")
             self.clear_screen()
+            self.buildings()
 
-    def counter_panel(self):
+    def note_reserve(self, counter):
+        total = 0.0
+        for r in rows(self.shop, CARD_ROWS):
+            face = shown_number((r.text("Figures/texPrice") or "").lstrip("$"))
+            if face and ("rtOnSale/Text" in r.texts or r.button("bntProcuce")
+                         or r.button("bntInProgress")):
+                total += 0.6 * 50 * face
+        self.reserve_by_counter[counter] = total
+        self.order_reserve = sum(self.reserve_by_counter.values())
+
+    def counter_panel(self, counter=1):
+        self.note_reserve(counter)
         for _ in range(6):
             acted = False
             for r in rows(self.shop, CARD_ROWS):
                 add = r.button("bntAddItem")
                 if add:
                     price = r.number("bntAddItem/texAddItemPrice") or 0
-                    if price <= self.read_wallet():
-                        tap_widget(self.shop, add, settle=0.6)
-                        self.note("card kind %s (%g)" % (r.text("texName"), price))
+                    if price <= self.read_wallet() - self.order_reserve and self.paid_tap(
+                            add, "card kind %s (%g)" % (r.text("texName"), price)):
                         acted = True
                         break
                 produce = r.button("bntProcuce")
@@ -287,10 +303,10 @@ class Player:
             del before
         if self.shop.shown(ORDER + "bntMake"):
             count = self.panel_number(ORDER + "Card/texQuantiry")
-            self.shop.tap(ORDER + "bntMake", settle=0.8)
-            self.note("order %s x%s" % (name, int(count or 0)))
+            made = self.paid_tap(ORDER + "bntMake", "order %s x%s" % (name, int(count or 0)),
+                                 settle=0.8)
             self.after_order()
-            return True
+            return made
         self.close(ORDER + "bntClose")
         self.clear_popups_only_vip()
         return False
@@ -321,13 +337,16 @@ class Player:
         start = "UIResearch/Bg/Info/objStart/btnBuy"
         if self.shop.shown(start):
             price = self.panel_number(start + "/texPrice") or 0
-            if price <= self.read_wallet():
-                name = self.panel_number("UIResearch/Bg/Info/texName")
+            if price <= self.read_wallet() - self.order_reserve:
                 texts = {t["path"]: t["text"] for t in self.shop.texts("UIResearch/Bg/Info/")}
-                self.shop.tap(start, settle=0.6)
-                self.note("research %s (%g)" % (texts.get("UIResearch/Bg/Info/texName"), price))
-                del name
-                return True
+                what = "research %s (%g)" % (texts.get("UIResearch/Bg/Info/texName"), price)
+                if price == 0:  # a free item: started when its start button goes
+                    self.shop.tap(start, settle=0.6)
+                    if not self.shop.shown(start):
+                        self.note(what)
+                        return True
+                    return False
+                return self.paid_tap(start, what)
         return False
 
     def close_research(self):
@@ -348,7 +367,7 @@ class Player:
             for node in self.shop.matching("UIResearch/Bg/Tree/", "/ResearchItemUI"):
                 prefix = node["path"] + "/objReady/objTip/texPrice"
                 price = self.panel_number(prefix)
-                if price is not None and price <= self.money and \
+                if price is not None and price <= self.money - self.order_reserve and \
                         (best is None or price < best[0]):
                     best = (price, index, node["path"])
             self.close_research()
@@ -381,10 +400,16 @@ class Player:
                 break
             if currency != "money" and price > wallet:
                 break
-            tap_widget(self.shop, b, settle=0.5)
-            self.note("%s (%g)" % (name, price))
+            if not self.paid_tap(b, "%s (%g)" % (name, price), settle=0.5):
+                break
             done += 1
         return done
+
+    def equipment_look(self):
+        """The newest line's neighbour: its price button shows from there."""
+        if tap_building(self.shop, LINE % (self.lines, self.lines), offset=(0.0, 30.0)):
+            self.close("UIPipelinePanel/Bg/bntClose")
+            self.buildings()
 
     def equipment(self):
         for k in range(self.lines, 0, -1):
@@ -394,6 +419,7 @@ class Player:
                 self.upgrade_rows(EQUIPMENT_ROWS, "bntUpgrade", "bntUpgrade/texUpgradePrice")
                 self.close("UIPipelinePanel/Bg/bntClose")
             self.clear_screen()
+            self.buildings()
 
     def food(self):
         if not tap_building(self.shop, FOOD):
@@ -434,9 +460,9 @@ class Player:
                 self.shop.tap(panel + "Actions/bntAdsOpen", settle=0.5)
                 self.finish_advert()
                 self.note("lotto draw opened (advert)")
-            elif expected > fee and fee <= self.read_wallet():
-                self.shop.tap(panel + "Actions/rtOpen/bntOpen", settle=0.5)
-                self.note("lotto draw opened (%g for %g expected)" % (fee, expected))
+            elif expected > fee and fee <= self.read_wallet() - self.order_reserve:
+                self.paid_tap(panel + "Actions/rtOpen/bntOpen",
+                              "lotto draw opened (%g for %g expected)" % (fee, expected))
         self.clear_popups_only()
 
     # Adverts ------------------------------------------------------------------------------

@@ -18,7 +18,8 @@ class Shop:
     """One running game. `played` is the game time of all sessions so far (a restart starts the
     game's own clock again at zero); `away` the wall-clock seconds spent away from the shop."""
 
-    def __init__(self, binary, save_dir, seed, log_file=None):
+    def __init__(self, binary, save_dir, seed, log_file=None, data_dir=None):
+        self.data_dir = data_dir
         self.binary = binary
         self.save_dir = save_dir
         self.seed = seed
@@ -33,7 +34,7 @@ class Shop:
     # The session ---------------------------------------------------------------------------
     def _start(self, clock_advance=0.0):
         self.game = Drive(binary=self.binary, save_dir=self.save_dir, seed=self.seed,
-                          log=self.log_file)
+                          log=self.log_file, data_dir=self.data_dir)
         if clock_advance:
             # Before the first frame: the game comes up as the player opens it the next morning,
             # so the play start sees the whole night on the wall clock.
