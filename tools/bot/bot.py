@@ -14,6 +14,7 @@ minutes), 1 when the game refused or ended.
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -82,7 +83,8 @@ def play(args, say):
     os.makedirs(out, exist_ok=True)
     name = "seed%d-%s" % (args.seed, "ads" if args.ads else "noads")
     save_dir = os.path.join(out, "save-" + name)  # one per run: runs may share --out
-    os.makedirs(save_dir, exist_ok=True)
+    shutil.rmtree(save_dir, ignore_errors=True)  # every run starts a new game
+    os.makedirs(save_dir)
     journal = Journal(os.path.join(out, name + ".jsonl"),
                       {"seed": args.seed, "ads": args.ads, "hours": args.hours,
                        "skip_tutorial_save": args.skip_tutorial_save})

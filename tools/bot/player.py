@@ -183,17 +183,67 @@ class Player:
                 break
             tap_widget(self.shop, claim[0], settle=0.6)
             self.note("task reward")
-        box = self.shop.widget("UITaskPanel/Bg/Stage/btnProgressBox")
-        progress = self.panel_number("UITaskPanel/Bg/Stage/Progress/texProgress")
-        texts = {t["path"]: t["text"] for t in self.shop.texts("UITaskPanel/Bg/Stage/")}
-        done, _, total = (texts.get("UITaskPanel/Bg/Stage/Progress/texProgress") or "0/1") \
-            .partition("/")
-        if box and done.strip() == total.strip():
-            self.shop.tap("UITaskPanel/Bg/Stage/btnProgressBox", settle=1.0)
+        # The chest is its own button once every task of the stage is claimed.
+        if self.shop.shown("UITaskPanel/Bg/Stage/btnStateBox"):
+            self.shop.tap("UITaskPanel/Bg/Stage/btnStateBox", settle=1.5)
             self.note("stage chest")
             self.clear_screen()
-        del progress
+            if not self.shop.shown("UITaskPanel/Bg/btnClose"):
+                self.shop.tap(HUD + "rtTask/bntTask", settle=0.8)
         self.close("UITaskPanel/Bg/btnClose")
+        self.task_targets()
+
+    def task_targets(self):
+        """Works on the stage's open tasks: a task's Go opens the panel of what it asks for
+        with that row brought to the top, and the player buys it there when the wallet pays
+        (keeping the orders' money): the chain's diamonds are what level the offices."""
+        for index in range(6):
+            if not self.shop.tap(HUD + "rtTask/bntTask", settle=0.8):
+                return
+            goes = [(r.button("btnGo"), r.text("texDescribe") or "")
+                    for r in rows(self.shop, TASK_ROWS, "texDescribe") if r.button("btnGo")]
+            if index >= len(goes):
+                self.close("UITaskPanel/Bg/btnClose")
+                return
+            tap_widget(self.shop, goes[index][0], settle=3.0)
+            self.buy_task_target(goes[index][1])
+            self.clear_popups_only()
+
+    def buy_task_target(self, task):
+        self.read_wallet()
+        budget = self.money - self.order_reserve
+        targets = [(EQUIPMENT_ROWS, ("bntUpgrade",), "bntUpgrade/texUpgradePrice"),
+                   (FOOD_ROWS, ("bntUngrade", "bntUnlock"), None),
+                   (CARD_ROWS, ("bntAddItem", "bntCanUnlock", "bntProcuce"), None),
+                   (OFFICE_ROWS, ("bntUpgrade",), "bntUpgrade/texPrice")]
+        if self.shop.shown("UIResearch/Bg/btnClose"):
+            self.start_research_shown()
+            return
+        for row_path, buttons, price_text in targets:
+            found = rows(self.shop, row_path)
+            if not found:
+                continue
+            # The task's row: the one it names, else the one brought to the top.
+            named = [r for r in found if r.text("texName") and r.text("texName") in task]
+            top = named[0] if named else found[0]
+            for name in buttons:
+                b = top.button(name)
+                if not b:
+                    continue
+                if name == "bntProcuce":
+                    tap_widget(self.shop, b, settle=0.6)
+                    self.order(top.text("texName"))
+                elif name in ("bntCanUnlock", "bntUnlock"):
+                    if self.lab_free():
+                        tap_widget(self.shop, b, settle=1.0)
+                        self.start_research_shown()
+                else:
+                    price = shown_number(b["text"]) if price_text is None else \
+                        top.number(price_text)
+                    wallet = self.diamonds if row_path == OFFICE_ROWS else budget
+                    if price is not None and price <= wallet:
+                        self.paid_tap(b, "task: %s (%g)" % (top.text("texName"), price))
+                return
 
     def close(self, path):
         if self.shop.shown(path):
@@ -247,24 +297,36 @@ class Player:
             self.buildings()
 
     def note_reserve(self, counter):
-        total = 0.0
+        """The dearest smallest order of a kind this counter sells: with that kept, income can
+        always be started again when the shelves run empty."""
+        dearest = 0.0
+        selling = False
+        if counter > self.lines:  # its kinds are made on its own line, not built yet
+            self.reserve_by_counter[counter] = 0.0
+            return True
         for r in rows(self.shop, CARD_ROWS):
             face = shown_number((r.text("Figures/texPrice") or "").lstrip("$"))
             if face and ("rtOnSale/Text" in r.texts or r.button("bntProcuce")
                          or r.button("bntInProgress")):
-                total += 0.6 * 50 * face
-        self.reserve_by_counter[counter] = total
-        self.order_reserve = sum(self.reserve_by_counter.values())
+                dearest = max(dearest, 0.6 * 50 * face)
+                selling = True
+        self.reserve_by_counter[counter] = dearest
+        self.order_reserve = max(self.reserve_by_counter.values())
+        return selling
 
     def counter_panel(self, counter=1):
-        self.note_reserve(counter)
+        # A counter with nothing to sell yet gets its first kinds at once; later kinds wait
+        # for the saving like any other upgrade.
+        first_kinds = not self.note_reserve(counter)
         for _ in range(6):
             acted = False
             for r in rows(self.shop, CARD_ROWS):
                 add = r.button("bntAddItem")
                 if add:
                     price = r.number("bntAddItem/texAddItemPrice") or 0
-                    if price <= self.read_wallet() - self.order_reserve and self.paid_tap(
+                    self.read_wallet()
+                    if (self.spare(price) or (first_kinds and price <= self.money
+                                              - self.order_reserve)) and self.paid_tap(
                             add, "card kind %s (%g)" % (r.text("texName"), price)):
                         acted = True
                         break
@@ -277,7 +339,7 @@ class Player:
                     if not self.shop.shown("UIScratchcardPanel/Bg/bntClose"):
                         return  # no paper: the panel closed
                 research = r.button("bntCanUnlock")
-                if research and self.lab_free():
+                if research and self.lab_free() and first_kinds:
                     tap_widget(self.shop, research, settle=1.0)
                     if self.start_research_shown():
                         acted = True
@@ -337,7 +399,8 @@ class Player:
         start = "UIResearch/Bg/Info/objStart/btnBuy"
         if self.shop.shown(start):
             price = self.panel_number(start + "/texPrice") or 0
-            if price <= self.read_wallet() - self.order_reserve:
+            self.read_wallet()
+            if self.research_affordable(price):
                 texts = {t["path"]: t["text"] for t in self.shop.texts("UIResearch/Bg/Info/")}
                 what = "research %s (%g)" % (texts.get("UIResearch/Bg/Info/texName"), price)
                 if price == 0:  # a free item: started when its start button goes
@@ -348,6 +411,14 @@ class Player:
                     return False
                 return self.paid_tap(start, what)
         return False
+
+    def research_affordable(self, price):
+        """Research is slow to pay back but the lab's time is the scarcer: an item costing a
+        fifth of the saving goal or less is started whatever the saving."""
+        if price > self.money - self.order_reserve:
+            return False
+        return self.spare(price) or self.next_building is None or \
+            price <= 0.2 * self.next_building
 
     def close_research(self):
         self.close("UIResearch/Bg/btnClose")
@@ -367,7 +438,7 @@ class Player:
             for node in self.shop.matching("UIResearch/Bg/Tree/", "/ResearchItemUI"):
                 prefix = node["path"] + "/objReady/objTip/texPrice"
                 price = self.panel_number(prefix)
-                if price is not None and price <= self.money - self.order_reserve and \
+                if price is not None and self.research_affordable(price) and \
                         (best is None or price < best[0]):
                     best = (price, index, node["path"])
             self.close_research()
@@ -460,7 +531,7 @@ class Player:
                 self.shop.tap(panel + "Actions/bntAdsOpen", settle=0.5)
                 self.finish_advert()
                 self.note("lotto draw opened (advert)")
-            elif expected > fee and fee <= self.read_wallet() - self.order_reserve:
+            elif expected > fee and self.spare(fee):
                 self.paid_tap(panel + "Actions/rtOpen/bntOpen",
                               "lotto draw opened (%g for %g expected)" % (fee, expected))
         self.clear_popups_only()
