@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The flow of play, checked from outside: a short bot session on this build (the tutorial's
 fingers on a fresh save once the tutorial runs, else from the dev save past it, then minutes of
-play), which must earn money, buy a new card kind through the counter's panel and get it on
-sale, claim a task reward and order paper, with no soft-lock and no refused command.
+play), which must earn money, buy the second counter by its price button, a new card kind through the counter's
+panel and order it, claim a task reward and order paper, with no soft-lock and no refused command.
 
-    python3 tools/bot/bot_check.py --binary B [--keys save-keys.json] [--minutes 7]
+    python3 tools/bot/bot_check.py --binary B [--keys save-keys.json] [--minutes 9]
 """
 import argparse
 import json
@@ -21,7 +21,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
     parser.add_argument("--keys")
-    parser.add_argument("--minutes", type=float, default=7.0)
+    parser.add_argument("--minutes", type=float, default=9.0)
     parser.add_argument("--fresh", action="store_true",
                         help="start from a fresh save and follow the tutorial")
     args = parser.parse_args()
@@ -51,6 +51,7 @@ def main():
     check(sum(r["income_per_min"] for r in minutes) > 0, "the shop took money")
     check(minutes and minutes[-1]["visits"] > 0 and minutes[-1]["watchdog"] == 0,
           "customers visited and none was stuck")
+    check("counter 2" in milestones, "the second counter was bought by its price button")
     check("card Scratchcard_2" in milestones, "a second card kind was bought")
     check(any(b.startswith("research ") for b in bought), "research was started")
     check(any(b == "task reward" for b in bought), "a task reward was claimed")
