@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AnalyticsLog.h"
+#include "core/DataManager.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
 #include "core/UIManager.h"
@@ -16,7 +17,9 @@
 #include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
 #include "guide/UIFinger.h"
+#include "lotto/LottoStageManager.h"
 #include "platform/ui/UiSystem.h"
+#include "progression/ResearchItemRecord.h"
 #include "support/GameHarness.h"
 #include "ui/UIDialog.h"
 #include "ui/UIMain.h"
@@ -80,6 +83,65 @@ TEST(GuidePlay, QuittingInTheMiddleOfTheNewbieStageStartsItAgainFromNothing) {
     game.StepSeconds(4);
     EXPECT_TRUE(GuideManager::Instance().IsInGuide());
     EXPECT_NE(UIManager::Instance().GetUI<UIDialog>(), nullptr);  // the welcome again
+}
+
+// The lotto stage starts as counter 2 is bought, so the wallet is often short of a draw's fee;
+// the stage's first draw is on the house whatever the wallet holds, and it ends.
+TEST(GuidePlay, TheLottoStageOpensItsDrawOnTheHouseWhateverTheWalletHolds) {
+    for (const double money : {0.0, 100000.0}) {
+        SCOPED_TRACE(money);
+        GameHarness game;
+        game.WriteSave([](GameDataManager& save) {
+            for (const auto* key : {&keys::FinishGuidance, &keys::FirstCreate, &keys::LottoBegin})
+                save.SetBool(std::string(key->info.name), true);
+            save.SetBool(std::string(keys::GuideID.info.name) + "新手引导", true);
+            save.SetInt(std::string(keys::CounterUnlockLevel.info.name), 2);
+        });
+        ASSERT_TRUE(game.Boot());
+        game.StepSeconds(4);
+        DataManager::Instance().SetMoney(money);
+        ASSERT_GT(LottoStageManager::OpenPrice(), 0.0f);
+        auto took = Follow(
+            game, [] { return Save::Get(keys::LottoGuidance); }, 180);
+        ASSERT_TRUE(took.has_value()) << "the lotto stage did not end";
+        game.StepSeconds(2);  // the share's trail
+        EXPECT_TRUE(LottoStageManager::Instance().IsPay()) << "the draw was opened";
+        EXPECT_TRUE(LottoStageManager::Instance().IsSetOdds()) << "and its share fixed";
+        EXPECT_DOUBLE_EQ(DataManager::Instance().Money(), money) << "for nothing";
+    }
+}
+
+// The research stage starts at the first sell-out and teaches on a kind still to research: a
+// player may have researched the second kind from a task already, and the stage ends either way.
+TEST(GuidePlay, TheResearchStageTeachesOnTheFirstKindStillToResearch) {
+    struct Case {
+        const char* researchedBefore;  // nullptr: nothing yet
+        const char* taught;
+    };
+    for (const Case& c :
+         {Case{nullptr, "柜台1研究新刮刮乐1"}, Case{"柜台1研究新刮刮乐1", "柜台1研究新刮刮乐2"}}) {
+        SCOPED_TRACE(c.taught);
+        GameHarness game;
+        game.WriteSave([&c](GameDataManager& save) {
+            for (const auto* key : {&keys::FinishGuidance, &keys::FirstCreate, &keys::CardSellOut})
+                save.SetBool(std::string(key->info.name), true);
+            save.SetBool(std::string(keys::GuideID.info.name) + "新手引导", true);
+            if (c.researchedBefore)
+                save.SetInt(std::string(keys::ResearchLv.info.name) + c.researchedBefore, 1);
+        });
+        ASSERT_TRUE(game.Boot());
+        game.StepSeconds(4);
+        DataManager::Instance().SetMoney(100000);  // every kind's price: all can be researched
+        auto took = Follow(
+            game, [] { return Save::Get(keys::ResearchGuidance); }, 180);
+        ASSERT_TRUE(took.has_value()) << "the research stage did not end";
+        const ResearchItemData* taught = DataManager::Instance().GetResearchItemData(c.taught);
+        ASSERT_NE(taught, nullptr);
+        const ResearchItemRecord research(*taught);
+        EXPECT_TRUE(research.InBuilding() || research.IsUnlocked()) << "its research started";
+        game.StepSeconds(1);
+        EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+    }
 }
 
 }  // namespace

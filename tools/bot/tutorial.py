@@ -1,12 +1,11 @@
-"""Follows the tutorial as a new player does: while a strong finger is up, press where it points;
-while a dialogue is open, tap it on; a soft finger is pressed where it points too. Nothing here
-knows the tutorial's steps: a step the guide adds or moves is followed the same way."""
+"""Follows the tutorial as a new player does (docs/drive.md, "Following the tutorial"): while the
+strong finger is up, press where it points once it has settled; while a dialogue line shows, tap
+it to finish the line and read on; otherwise the stage waits for the shop (a car, the truck)
+and the player goes on playing. Nothing here knows the stages' steps: a stage that starts later in
+play (research, the lotto, the offices) is followed the same way as the newbie one."""
 
 FINGER = "UIFinger/Finger"
-FINGER_SCENE = "[Persistent]/UiRoot/CanvasLevel/UIFinger/Finger"
-SOFT_FINGER = "UIFingerWeak/Finger"
-DIALOG = "UIDialog/Dialog"
-DIALOG_NEXT = "UIDialog/Dialog/Next"
+DIALOG_TEXT = "UIDialog/Dialog/txtMsg"
 
 
 def middle(rect):
@@ -15,10 +14,13 @@ def middle(rect):
 
 
 def finger_widget(shop):
-    for path in (FINGER, FINGER_SCENE, SOFT_FINGER):
-        w = shop.widget(path)
-        if w:
-            return w
+    return shop.widget(FINGER)
+
+
+def dialog_line(shop):
+    for t in shop.texts("UIDialog/"):
+        if t["path"] == DIALOG_TEXT:
+            return t
     return None
 
 
@@ -26,21 +28,24 @@ def guide_showing(shop):
     """What the guide is asking for right now: 'finger', 'dialog' or None."""
     if finger_widget(shop):
         return "finger"
-    if shop.widget(DIALOG) or shop.widget(DIALOG_NEXT):
+    if dialog_line(shop):
         return "dialog"
     return None
 
 
 def follow_once(shop):
-    """Does what the guide shows, once; answers what it did (None when the guide shows
-    nothing)."""
-    finger = finger_widget(shop)
-    if finger:
-        x, y = middle(finger["rect"])
-        shop.tap_point(x, y, settle=0.3)
-        return "finger " + finger["path"]
-    for path in (DIALOG_NEXT, DIALOG):
-        if shop.widget(path):
-            shop.tap(path, settle=0.3)
-            return "dialog"
+    """Does what the guide shows, once; answers what it did, or None when it shows nothing."""
+    if finger_widget(shop):
+        shop.step(0.3)  # it fades in and takes its place over its target
+        finger = finger_widget(shop)
+        if finger:
+            x, y = middle(finger["rect"])
+            shop.tap_point(x, y, settle=0.6)
+            return "finger"
+    line = dialog_line(shop)
+    if line:
+        x, y = middle(line["rect"])
+        shop.tap_point(x, y, settle=0.2)  # the line being typed completes ...
+        shop.tap_point(x, y, settle=0.4)  # ... and the next one starts
+        return "dialog"
     return None
