@@ -86,7 +86,8 @@ TEST(GuidePlay, QuittingInTheMiddleOfTheNewbieStageStartsItAgainFromNothing) {
 }
 
 // The lotto stage starts as counter 2 is bought, so the wallet is often short of a draw's fee;
-// the stage's first draw is on the house whatever the wallet holds, and it ends.
+// the stage's first draw is on the house whatever the wallet holds, and it ends. The save is a
+// game left in the middle of the stage, which starts it again.
 TEST(GuidePlay, TheLottoStageOpensItsDrawOnTheHouseWhateverTheWalletHolds) {
     for (const double money : {0.0, 100000.0}) {
         SCOPED_TRACE(money);

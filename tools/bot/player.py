@@ -54,6 +54,7 @@ class Player:
         self.order_reserve = 0.0
         self.reserve_by_counter = {}
         self.building_prices = {}   # price button path -> price, as last seen
+        self.open_tasks = []        # the descriptions of the stage's tasks still open
 
     # Reading ------------------------------------------------------------------------------
     def read_wallet(self):
@@ -150,7 +151,7 @@ class Player:
         levels = self.shop.get("CounterUnlockLevel", "PipelineUnlockLevel")
         self.counters = int(levels["CounterUnlockLevel"] or 1)
         self.lines = int(levels["PipelineUnlockLevel"] or 1)
-        moves = [self.paper, self.tasks, self.buildings, self.cards, self.equipment_look,
+        moves = [self.paper, self.buildings, self.tasks, self.cards, self.equipment_look,
                  self.research, self.equipment, self.food, self.offices, self.lotto]
         if self.ads:
             moves.append(self.offers)
@@ -202,6 +203,8 @@ class Player:
                 return
             goes = [(r.button("btnGo"), r.text("texDescribe") or "")
                     for r in rows(self.shop, TASK_ROWS, "texDescribe") if r.button("btnGo")]
+            if index == 0:
+                self.open_tasks = [text for _, text in goes]
             if index >= len(goes):
                 self.close("UITaskPanel/Bg/btnClose")
                 return
@@ -209,9 +212,17 @@ class Player:
             self.buy_task_target(goes[index][1])
             self.clear_popups_only()
 
+    def task_affordable(self, price):
+        """A task's upgrade is bought with the saving for the next building left alone, or
+        when it is small beside it: the task's reward pays it back and the chain's diamonds
+        level the offices."""
+        if price > self.money - self.order_reserve:
+            return False
+        return self.spare(price) or self.next_building is None or \
+            price <= 0.25 * self.next_building
+
     def buy_task_target(self, task):
         self.read_wallet()
-        budget = self.money - self.order_reserve
         targets = [(EQUIPMENT_ROWS, ("bntUpgrade",), "bntUpgrade/texUpgradePrice"),
                    (FOOD_ROWS, ("bntUngrade", "bntUnlock"), None),
                    (CARD_ROWS, ("bntAddItem", "bntCanUnlock", "bntProcuce"), None),
@@ -240,8 +251,10 @@ class Player:
                 else:
                     price = shown_number(b["text"]) if price_text is None else \
                         top.number(price_text)
-                    wallet = self.diamonds if row_path == OFFICE_ROWS else budget
-                    if price is not None and price <= wallet:
+                    affordable = price is not None and (
+                        price <= self.diamonds if row_path == OFFICE_ROWS
+                        else self.task_affordable(price))
+                    if affordable:
                         self.paid_tap(b, "task: %s (%g)" % (top.text("texName"), price))
                 return
 
@@ -463,6 +476,12 @@ class Player:
                 price = r.number(price_text)
                 if b and price is not None:
                     options.append((price, r.text("texName"), b))
+            if currency != "money":
+                # Diamonds are few: an office an open task asks for is saved for first, or the
+                # chain (the diamonds' own source) stalls on it.
+                asked = [o for o in options if o[1] and any(o[1] in t for t in self.open_tasks)]
+                if asked or self.task_office_locked(row_path):
+                    options = asked
             if not options:
                 break
             price, name, b = min(options, key=lambda o: o[0])
@@ -498,6 +517,15 @@ class Player:
         if self.shop.shown("UIFood/Bg/bntClose"):
             self.upgrade_rows(FOOD_ROWS, "bntUngrade", "bntUngrade/texUpgradePrice")
             self.close("UIFood/Bg/bntClose")
+
+    def task_office_locked(self, row_path):
+        """An open task names an office whose upgrade button is not offered yet (greyed: not
+        enough diamonds): nothing else is bought with diamonds meanwhile."""
+        for r in rows(self.shop, row_path):
+            name = r.text("texName")
+            if name and any(name in t for t in self.open_tasks) and not r.button("bntUpgrade"):
+                return True
+        return False
 
     def offices(self):
         if self.diamonds < 4 or not tap_building(self.shop, OFFICE):
