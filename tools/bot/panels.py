@@ -113,3 +113,27 @@ def bring_into_view(shop, path):
             return w
         pan_towards(shop, x, y)
     return shop.widget(path)
+
+
+def look_at(shop, path, tries=5):
+    """Pans until the world widget at `path` (a price button over a building) is on the
+    screen; answers whether it is."""
+    from drive import DriveError
+    for _ in range(tries):
+        w = shop.widget(path)
+        if w:
+            x, y = middle(w["rect"])
+            if 80 < x < 1000 and 300 < y < 1500:
+                return True
+            pan_towards(shop, x, y)
+            continue
+        try:
+            # Where it stands: refused with its screen point while off the screen.
+            shop._clocks(shop.game.send("tap_world", object=path))
+            shop.step(0.5)
+        except DriveError as refused:
+            m = OFF_SCREEN.search(str(refused))
+            if not m:
+                return False
+            pan_towards(shop, float(m.group(1)), float(m.group(2)))
+    return shop.widget(path) is not None

@@ -4,7 +4,7 @@ lab busy, buys the next counter and line as soon as it can, spends the rest on w
 soonest (new card kinds first, then the cheapest equipment and food levels while it saves for
 the next building), levels offices with diamonds, runs the lotto draw when its takings beat the
 fee, and with adverts allowed watches every offer the HUD slides in."""
-from panels import rows, tap_widget, tap_building, bring_into_view, middle
+from panels import rows, tap_widget, tap_building, bring_into_view, look_at
 from shop import HUD, shown_number
 import tutorial
 
@@ -55,6 +55,7 @@ class Player:
         self.reserve_by_counter = {}
         self.building_prices = {}   # price button path -> price, as last seen
         self.open_tasks = []        # the descriptions of the stage's tasks still open
+        self.stocked_at = {}        # counter -> when its panel last showed cards on the shelf
 
     # Reading ------------------------------------------------------------------------------
     def read_wallet(self):
@@ -267,9 +268,28 @@ class Player:
         """Buys the next counter or line by its price button over the building. The buttons
         show only near the camera, so each look at the counters and lines also notes the
         prices it saw; the cheapest one seen is what the player saves for."""
+        self.seek_next_buildings()
         self.press_unlock_button()
         self.next_building = min(self.building_prices.values()) if self.building_prices \
             else None
+
+    def seek_next_buildings(self):
+        """Brings the next counter's and line's price buttons on the screen when their price
+        is not known yet or the wallet pays it: the player looks for what to buy next."""
+        wanted = []
+        if self.lines < 6:
+            wanted.append(LINE % (self.lines + 1, self.lines + 1))
+        if self.counters < 6 and self.counters <= self.lines:
+            wanted.append(COUNTER % (self.counters + 1, self.counters + 1))
+        for building in wanted:
+            path = building + "/UnlockWorldUI/bntUnlocked"
+            known = self.building_prices.get(path)
+            if known is not None and known > self.read_wallet() - self.building_reserve():
+                continue
+            look_at(self.shop, path)
+            w = self.shop.widget(path)
+            if w and shown_number(w["text"]) is not None:
+                self.building_prices[path] = shown_number(w["text"])
 
     def press_unlock_button(self):
         """Notes the price buttons of the next counter and line on the screen and presses one
@@ -281,7 +301,7 @@ class Player:
             if price is None:
                 continue
             self.building_prices[w["path"]] = price
-            if price > self.read_wallet() - self.order_reserve:
+            if price > self.read_wallet() - self.building_reserve():
                 continue
             w = bring_into_view(self.shop, w["path"])
             if w and self.paid_tap(w, "build %s (%g)" % (w["path"].split("/")[-3], price),
@@ -289,6 +309,12 @@ class Player:
                 self.building_prices.pop(w["path"], None)
                 return True
         return False
+
+    def building_reserve(self):
+        """A building may take the orders' money while cards are on a shelf or being made (seen
+        in the last few minutes): their takings refill the wallet before the shelf empties."""
+        recent = [t for t in self.stocked_at.values() if self.shop.now() - t < 180]
+        return 0.0 if recent else self.order_reserve
 
     def clear_popups_only(self):
         for _ in range(3):
@@ -310,22 +336,28 @@ class Player:
             self.buildings()
 
     def note_reserve(self, counter):
-        """The dearest smallest order of a kind this counter sells: with that kept, income can
-        always be started again when the shelves run empty."""
-        dearest = 0.0
-        selling = False
+        """The cheapest smallest order of a kind this counter sells: with the cheapest of those
+        kept, takings can always be started again when the shelves run empty (any kind on sale
+        brings customers who pay). Answers whether the counter sells anything yet."""
+        cheapest = None
         if counter > self.lines:  # its kinds are made on its own line, not built yet
-            self.reserve_by_counter[counter] = 0.0
+            self.reserve_by_counter.pop(counter, None)
             return True
         for r in rows(self.shop, CARD_ROWS):
             face = shown_number((r.text("Figures/texPrice") or "").lstrip("$"))
             if face and ("rtOnSale/Text" in r.texts or r.button("bntProcuce")
                          or r.button("bntInProgress")):
-                dearest = max(dearest, 0.6 * 50 * face)
-                selling = True
-        self.reserve_by_counter[counter] = dearest
-        self.order_reserve = max(self.reserve_by_counter.values())
-        return selling
+                if "rtOnSale/Text" in r.texts or r.button("bntInProgress"):
+                    self.stocked_at[counter] = self.shop.now()
+                order = 0.6 * 50 * face
+                cheapest = order if cheapest is None else min(cheapest, order)
+        if cheapest is None:
+            self.reserve_by_counter.pop(counter, None)
+        else:
+            self.reserve_by_counter[counter] = cheapest
+        self.order_reserve = min(self.reserve_by_counter.values()) \
+            if self.reserve_by_counter else 0.0
+        return cheapest is not None
 
     def counter_panel(self, counter=1):
         # A counter with nothing to sell yet gets its first kinds at once; later kinds wait
