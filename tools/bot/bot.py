@@ -4,7 +4,8 @@ fresh save it follows the tutorial's fingers, then looks after the shop once a g
 (player.py), spends a night away and collects the offline income, and logs every minute and
 every milestone as JSON lines (journal.py). report.py turns the logs into docs/balance/.
 
-    tools/bot/run [--hours 15] [--seed 1] [--ads | --no-ads] [--out DIR] [--binary B]
+    tools/bot/run [--hours 15 | --minutes M] [--after-tutorial] [--seed 1] [--ads | --no-ads]
+                  [--out DIR] [--binary B]
                   [--night-after H] [--night-hours 8] [--skip-tutorial-save]
 
 --skip-tutorial-save starts from a save written by tools/devsave, with the tutorial counted as
@@ -35,6 +36,8 @@ def parse(argv):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--hours", type=float, default=15.0, help="game hours to play")
     p.add_argument("--minutes", type=float, help="game minutes to play (instead of --hours)")
+    p.add_argument("--after-tutorial", action="store_true",
+                   help="count the game time to play from the end of the newbie stage")
     p.add_argument("--seed", type=int, default=1)
     ads = p.add_mutually_exclusive_group()
     ads.add_argument("--ads", dest="ads", action="store_true", help="watch every advert offered")
@@ -99,8 +102,13 @@ def play(args, say):
     result = 0
     try:
         shop.step(4.0)  # the loading panel
-        if not args.skip_tutorial_save and not follow_tutorial(shop, journal, say):
-            result = 1
+        if not args.skip_tutorial_save:
+            if follow_tutorial(shop, journal, say):
+                journal.event(shop.now(), "newbie stage done")
+            else:
+                result = 1
+        if args.after_tutorial:
+            end += shop.now()
         last_income_at = shop.now()
         last_action_at = shop.now()
         last_earned = None
