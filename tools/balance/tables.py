@@ -138,9 +138,13 @@ OFFICES = [
     # Name, MaxLevel, DeafDiamond, AddDiamond, DeafNum, AddNum, Type, AddPrestige (by level)
     ("Office_1", 13, 4, 1, 4, 2, 1,
      [0, 0, 10, 25, 50, 100, 200, 350, 600, 1000, 1600, 2500, 4000]),
-    ("Office_2", 3, 15, 1, 2, 1, 1, [0, 400, 2000]),
+    # The Sales Department and the Finance Office are asked for by the task chain (stages 5, 8,
+    # 11 and 14) with no other diamonds coming without adverts: their first level must be within
+    # what the stage before has paid, or the chain (the only free diamonds) stops for good. The
+    # bot stalled on the Sales Department at 15 with 14 diamonds in hand.
+    ("Office_2", 3, 10, 1, 2, 1, 1, [0, 400, 2000]),
     ("Office_3", 10, 6, 1, 0.05, 0.025, 1, [0, 30, 80, 160, 300, 500, 800, 1300, 2000, 3000]),
-    ("Office_4", CASHIER_DESKS - 1, 20, 1, 1, 1, 1, [0, 300, 1500]),
+    ("Office_4", CASHIER_DESKS - 1, 12, 1, 1, 1, 1, [0, 300, 1500]),
     ("Office_5", 10, 5, 1, 5, 0.3, 2, [0, 10, 40, 100, 200, 350, 600, 1000, 1600, 2500]),
 ]
 
