@@ -584,6 +584,16 @@ class Player:
                 self.shop.tap(panel + "Actions/rtGetMoney/bntGetMoney", settle=0.5)
             self.note("lotto takings (%s)" % amount)
             self.shop.step(2.5)
+        elif self.shop.shown(panel + "DialArea/bntGetOdds"):
+            # Paid, the pointer still swinging: stop it (or take the best share by an advert).
+            if self.ads and self.shop.shown(panel + "DialArea/bntAdsGetOdds"):
+                self.shop.tap(panel + "DialArea/bntAdsGetOdds", settle=0.5)
+                self.finish_advert()
+                self.note("lotto share fixed (advert)")
+            else:
+                self.shop.tap(panel + "DialArea/bntGetOdds", settle=0.5)
+                self.note("lotto share fixed")
+            self.shop.step(3.0)  # the trail and the burst
         elif self.shop.shown(panel + "Actions/rtOpen/bntOpen"):
             fee = self.panel_number(panel + "Actions/rtOpen/bntOpen/Fee/texOpenPrice") or 0
             expected = self.panel_number(panel + "Takings/Amount/texExpercted") or 0
