@@ -98,9 +98,9 @@ COUNTER_UNLOCK = [0] + [nice(250 * tier(k)) for k in range(2, 7)]
 PIPELINE_UNLOCK = [0] + [nice(400 * tier(k)) for k in range(2, 7)]
 # The second counter and line are within the first quarter hour's takings: the bot measured a
 # shop of one counter taking 30-50 a minute (every fourth or fifth car brings a prize winner
-# at the first kind's 1:5 odds), so 250 + 400 took 15-20 minutes; 150 + 200 takes 10.
+# at the first kind's 1:5 odds), so 250 + 400 took 15-20 minutes; 150 + 180 takes under 10.
 COUNTER_UNLOCK[1] = 150
-PIPELINE_UNLOCK[1] = 200
+PIPELINE_UNLOCK[1] = 180
 # Base cards per minute of a line before equipment; later lines start a little faster because
 # customers buy more cards by the time they open.
 PIPELINE_EFFICIENCY = [30, 40, 50, 60, 70, 80]

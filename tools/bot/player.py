@@ -219,6 +219,9 @@ class Player:
         level the offices."""
         if price > self.money - self.order_reserve:
             return False
+        if self.next_building is not None and \
+                self.money >= self.next_building > self.money - price:
+            return False  # the building is paid for now: the task waits for the next round
         return self.spare(price) or self.next_building is None or \
             price <= 0.25 * self.next_building
 
