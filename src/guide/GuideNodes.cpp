@@ -162,11 +162,8 @@ bool ShowUIFinger::Open() {
 }
 
 Status ShowUIFinger::OnUpdate() {
-    // Set-up failed (logged): the button is gone, say a kind the player researched before its
-    // stage came. The step is passed over rather than holding the screen behind the mask with
-    // nothing to press, which no player could get out of.
     if (!ready_ || !opened_)
-        return Status::Success;
+        return Status::Running;  // set-up failed (logged): the stage waits here
     return UIManager::Instance().GetUI<UIFinger>() ? Status::Running : Status::Success;
 }
 

@@ -27,7 +27,11 @@ def main():
     parser.add_argument("--from-dev-save", action="store_true",
                         help="start from a devsave save past the tutorial instead")
     args = parser.parse_args()
-    out = tempfile.mkdtemp(prefix="sw-botcheck-")
+    with tempfile.TemporaryDirectory(prefix="sw-botcheck-") as out:
+        return check_session(args, out)
+
+
+def check_session(args, out):
     argv = ["--minutes", str(args.minutes), "--after-tutorial", "--seed", "3", "--no-ads",
             "--out", out, "--binary", args.binary, "--night-after", "0", "--quiet"]
     if args.from_dev_save:
