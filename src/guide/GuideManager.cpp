@@ -2,6 +2,7 @@
 
 #include "ads/SDKManager.h"
 #include "core/AudioManager.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameFrameOrder.h"
 #include "core/PoolManager.h"
@@ -26,6 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "progression/OfficeRecord.h"
 #include "shop/CounterRecord.h"
 #include "shop/FoodRecord.h"
 #include "shop/FoodStore.h"
@@ -408,7 +410,20 @@ void GuideManager::OpenOfficeUI() {
     auto data = std::make_shared<UIOfficesData>();
     data->IsGuide = true;
     auto* panel = UIManager::Instance().OpenUI<UIOffices>(UILevel::PopUp, data);
-    PointAt(ShownButton(panel ? RowAt(panel->items, 0) : nullptr, {"bntUpgrade"}));
+    UIOfficeItem* first = panel && !panel->items.empty() ? panel->items.front() : nullptr;
+    if (first && first->data()) {
+        // The stage gives the first level: a wallet short of its diamonds is made up to the
+        // price, so the finger stands on a button that buys instead of one that asks for an
+        // advert.
+        OfficeRecord office(*first->data());
+        DataManager& wallet = DataManager::Instance();
+        const double shortBy = office.UpgradeDiamond() - wallet.Diamond();
+        if (!office.IsMaxLevel() && shortBy > 0) {
+            wallet.AddDiamond(shortBy);
+            first->RefreshUI();
+        }
+    }
+    PointAt(ShownButton(first ? &first->gameObject() : nullptr, {"bntUpgrade"}));
 }
 
 void GuideManager::CardFinish_1() {

@@ -16,6 +16,7 @@
 #include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
 #include "progression/GuidePointer.h"
+#include "progression/OfficeRecord.h"
 #include "shop/CounterRecord.h"
 
 namespace Mirvane::test {
@@ -51,6 +52,12 @@ void WinnerAtTheDoor() {
     DataManager::Instance().AddPrestige(1);  // what the prize brought
     Save::Set(keys::OfficeBegin, true);
     PointGuideAt(&winner->gameObject());
+}
+
+// The office stage ended with the first office bought, not only marked as seen.
+bool FirstOfficeLevelled() {
+    const OfficeData* first = OfficeRecord::Find(OfficeID::Office_1);
+    return Save::Get(keys::OfficeGuidance) && first && OfficeRecord(*first).GetLevel() >= 1;
 }
 
 bool Cleared(GuideID id) {
@@ -89,8 +96,14 @@ TEST(LaterStagesPlay, EachStageStartsWhenItsMomentComesAndEndsByFollowingTheFing
              DataManager::Instance().SetMoney(0);
          },
          GuideID::乐透台引导, [] { return Save::Get(keys::LottoGuidance); }},
-        {"offices", false, WinnerAtTheDoor, GuideID::办公室引导,
-         [] { return Save::Get(keys::OfficeGuidance); }},
+        {"offices", false, WinnerAtTheDoor, GuideID::办公室引导, FirstOfficeLevelled},
+        // The first level is the stage's gift: a wallet without the diamonds still buys it.
+        {"offices, no diamonds", false,
+         [] {
+             WinnerAtTheDoor();
+             DataManager::Instance().SetDiamond(0);
+         },
+         GuideID::办公室引导, FirstOfficeLevelled},
     };
     for (const LaterStage& s : stages) {
         SCOPED_TRACE(s.name);
