@@ -1,11 +1,14 @@
 #pragma once
-// The strong finger of the tutorial: the screen dims, a ring circles the one button the player
-// must press, and the finger stands on it; pressing the finger presses that button (its action),
-// as many times as the step asks, then the finger closes.
+// The strong finger of the tutorial: the screen dims around the one button the player must
+// press (four shades leave it lit), a ring circles it, and the finger stands on it; pressing the
+// finger presses that button (its action), as many times as the step asks, then the finger closes.
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "core/UIBase.h"
 #include "guide/UIFingerWeak.h"
+#include "platform/render/Canvas2D.h"
 
 namespace sw {
 class Button;
@@ -35,10 +38,13 @@ protected:
 
 private:
     void Press();
+    // The shades around the hole over the target (the whole screen when it has no place yet).
+    void Spotlight(const std::optional<sw::Rect>& hole);
 
     std::shared_ptr<UIFingerData> data_;
     int clicksLeft_ = 0;
-    sw::UiImage* mask_ = nullptr;
+    sw::UiImage* mask_ = nullptr;  // clear: takes the touches off the finger
+    std::array<sw::UiImage*, 4> shades_{};
     sw::Transform* ring_ = nullptr;
     sw::Button* finger_ = nullptr;
 };
