@@ -62,6 +62,7 @@ void UIProductionOrder::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     bntMake = Widget<sw::Button>(panel, "Bg/bntMake");
     texMakePrice = Widget<sw::UiText>(panel, "Bg/bntMake/texMakePrice");
     texFree = factory::Child(panel, "Bg/bntMake/texFree");
+    makeCash = factory::Child(panel, "Bg/bntMake/Cash");
     bntUnMake = Widget<sw::Button>(panel, "Bg/bntUnMake");
     texUnMakePrice = Widget<sw::UiText>(panel, "Bg/bntUnMake/texUnMakePrice");
     bntUp = Widget<sw::Button>(panel, "Bg/Size/bntUp");
@@ -119,11 +120,13 @@ void UIProductionOrder::RefreshUI() {
     if (!card_)
         return;
     ScratchcardRecord record(*card_);
-    const bool paid = InTutorial() || Save::Get(keys::FirstCreate);
+    // The tutorial's order and the first one after it cost nothing, and the button says so.
+    const bool free = InTutorial() || !Save::Get(keys::FirstCreate);
     const std::string price = NumberFormat::Num2String(record.MakeMoney(count));
-    if (paid) {
+    if (!free) {
         const bool affordable = record.CanMakeScratchcard(count);
         factory::Show(texMakePrice, true);
+        factory::Show(makeCash, true);
         factory::Show(texFree, false);
         factory::Show(bntMake, affordable);
         factory::Show(bntUnMake, !affordable);
@@ -136,6 +139,7 @@ void UIProductionOrder::RefreshUI() {
         factory::Show(texFree, true);
         factory::Show(bntUnMake, false);
         factory::Show(texMakePrice, false);
+        factory::Show(makeCash, false);
     }
     if (texCount)
         texCount->SetText(factory::Fill("+ {0}", std::to_string(count)));

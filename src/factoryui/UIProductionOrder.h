@@ -65,6 +65,7 @@ private:
     sw::Button* bntMake = nullptr;
     sw::UiText* texMakePrice = nullptr;
     sw::GameObject* texFree = nullptr;
+    sw::GameObject* makeCash = nullptr;  // the coin beside the price
     sw::Button* bntUnMake = nullptr;
     sw::UiText* texUnMakePrice = nullptr;
     sw::Button* bntUp = nullptr;
