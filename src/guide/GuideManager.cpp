@@ -27,6 +27,8 @@
 #include "platform/base/Log.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "production/LineParts.h"
+#include "production/PipelineManager_A.h"
 #include "progression/OfficeRecord.h"
 #include "shop/CounterRecord.h"
 #include "shop/FoodRecord.h"
@@ -235,6 +237,7 @@ const std::map<std::string, void (GuideManager::*)(), std::less<>>& GuideManager
         {"SetLottoAdsTarget", &GuideManager::SetLottoAdsTarget},
         {"OpenOfficeUI", &GuideManager::OpenOfficeUI},
         {"CardFinish_1", &GuideManager::CardFinish_1},
+        {"SetLineCardTarget", &GuideManager::SetLineCardTarget},
         {"ShowTaskFingerWeak", &GuideManager::ShowTaskFingerWeak},
         {"ShowTask", &GuideManager::ShowTask},
         {"SetTask", &GuideManager::SetTask},
@@ -424,6 +427,17 @@ void GuideManager::OpenOfficeUI() {
         }
     }
     PointAt(ShownButton(first ? &first->gameObject() : nullptr, {"bntUpgrade"}));
+}
+
+void GuideManager::SetLineCardTarget() {
+    // The newest card on the first line has the whole line still ahead of it; none (the batch
+    // is done) leaves the tree's own look at the line.
+    sw::GameObject* newest = nullptr;
+    if (PipelineManager_A::HasInstance())
+        for (::ScratchcardMake* card : PipelineManager_A::Instance().Cards(PipelineID::Pipeline_1))
+            if (card && card->root && card->gameObject().activeInHierarchy())
+                newest = &card->root->gameObject();
+    PointAt(newest);
 }
 
 void GuideManager::CardFinish_1() {

@@ -68,6 +68,7 @@ public:
     void SetLottoAdsTarget();
     void OpenOfficeUI();
     void CardFinish_1();
+    void SetLineCardTarget();
     void ShowTaskFingerWeak();
     void ShowTask();
     void SetTask();

@@ -6,11 +6,13 @@
 #include "core/GuideOperations.h"
 #include "core/Save.h"
 #include "core/UIManager.h"
+#include "guide/FingerPlacement.h"
 #include "guide/GuideManager.h"
 #include "guide/UIFinger.h"
 #include "lotto/LottoTasks.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/UIDialog.h"
 #include "ui/UIMain.h"
 #include "world/CameraTasks.h"
@@ -94,11 +96,21 @@ bool ParseOffset(std::string_view text, std::vector<float>& out) {
     return sw::bt::ParseField(text, out) && out.size() <= 3;
 }
 
+// In the upper half of the screen, where the guide's bubble stands.
+bool IsHighOnScreen(const sw::GameObject& target, bool is3DObject) {
+    const auto at = PointerTarget(&target, is3DObject, {});
+    if (!at)
+        return false;
+    sw::UiSystem& ui = sw::UiSystem::Instance();
+    return at->y > ui.ScreenSize().y / ui.CanvasScale() / 2;
+}
+
 }  // namespace
 
 void ShowUIFinger::Declare(sw::bt::NodeSpec<ShowUIFinger>& fields) {
     fields.Field("target", &ShowUIFinger::target_)
         .Field("targetName", &ShowUIFinger::targetName_)
+        .Field("Key", &ShowUIFinger::keys_)
         .Field("maskType", &ShowUIFinger::maskType_)
         .Field("offset", &ShowUIFinger::offset_, ParseOffset)
         .Required("className", &ShowUIFinger::className_)
@@ -111,7 +123,46 @@ void ShowUIFinger::Declare(sw::bt::NodeSpec<ShowUIFinger>& fields) {
 void ShowUIFinger::OnStart() {
     ready_ = false;
     opened_ = false;
+    line_ = 0;
+    saying_ = false;
     Open();
+    // Opened after the finger, the bubble is drawn above its dimmed screen.
+    if (!keys_.empty()) {
+        auto data = std::make_shared<UIDialogData>(keys_.front());
+        data->AtBottom = targetHigh_;  // the bubble keeps off the button it talks about
+        UIManager::Instance().OpenUI<UIDialog>(UILevel::Canvas, data);
+        saying_ = true;
+    }
+}
+
+void ShowUIFinger::Say() {
+    if (!saying_)
+        return;
+    UIDialog* dialog = UIManager::Instance().GetUI<UIDialog>();
+    if (!dialog) {
+        saying_ = false;
+        return;
+    }
+    // A button shown in the frame the bubble opened is laid out only after it: the bubble
+    // settles its side while the first line types.
+    if (line_ == 0 && !dialog->IsComplete)
+        if (const sw::GameObject* button = pointed_.Get())
+            dialog->Place(IsHighOnScreen(*button, is3Dobj_));
+    if (!dialog->CanNext)
+        return;
+    if (++line_ < keys_.size()) {
+        dialog->ShowMsg(keys_[line_]);
+        return;
+    }
+    StopSaying();
+}
+
+void ShowUIFinger::StopSaying() {
+    if (!saying_)
+        return;
+    saying_ = false;
+    if (UIDialog* dialog = UIManager::Instance().GetUI<UIDialog>())
+        UIManager::Instance().CloseUI(dialog);
 }
 
 bool ShowUIFinger::Open() {
@@ -145,6 +196,8 @@ bool ShowUIFinger::Open() {
         return false;
     }
     ready_ = true;
+    pointed_ = sw::Handle<sw::GameObject>(target);
+    targetHigh_ = IsHighOnScreen(*target, is3Dobj_);
     auto data = std::make_shared<UIFingerData>();
     data->Pos = target;
     data->Is3DObj = is3Dobj_;
@@ -162,12 +215,20 @@ bool ShowUIFinger::Open() {
 }
 
 Status ShowUIFinger::OnUpdate() {
-    if (!ready_ || !opened_)
+    if (!ready_ || !opened_) {
+        Say();
         return Status::Running;  // set-up failed (logged): the stage waits here
-    return UIManager::Instance().GetUI<UIFinger>() ? Status::Running : Status::Success;
+    }
+    if (UIManager::Instance().GetUI<UIFinger>()) {
+        Say();
+        return Status::Running;
+    }
+    StopSaying();  // the button was pressed: what the line asked for is done
+    return Status::Success;
 }
 
 void ShowUIFinger::OnHalt() {
+    StopSaying();
     Close();
 }
 

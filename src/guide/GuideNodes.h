@@ -91,7 +91,10 @@ private:
 };
 
 // The strong finger on the target (the "target" variable when bound and set, else the object
-// named targetName); its press calls className's apiName on the handler of that class.
+// named targetName); its press calls className's apiName on the handler of that class. With a
+// Key the guide says those lines while the finger already stands on the button, so the tap the
+// line asks for presses the button at once (and ends the lines); tapping the bubble through
+// the lines leaves the finger waiting.
 class ShowUIFinger : public sw::bt::Action {
 public:
     static void Declare(sw::bt::NodeSpec<ShowUIFinger>& fields);
@@ -104,8 +107,16 @@ protected:
 private:
     bool Open();
     void Close();
+    // The lines: the next on each read-on tap, the bubble closed after the last.
+    void Say();
+    void StopSaying();
 
     sw::bt::Shared<sw::Handle<sw::GameObject>> target_;
+    std::vector<std::string> keys_;
+    size_t line_ = 0;
+    bool saying_ = false;
+    bool targetHigh_ = false;
+    sw::Handle<sw::GameObject> pointed_;
     std::string targetName_;
     UIFingerType maskType_ = UIFingerType::Mask;
     std::vector<float> offset_;

@@ -1,10 +1,14 @@
 #include "ui/UIDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Panels.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
 
 namespace Mirvane {
@@ -28,9 +32,24 @@ void UIDialog::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
         -1000);
 }
 
+void UIDialog::Place(bool atBottom) {
+    auto* rect = Dialog_ ? Dialog_->gameObject().GetComponent<sw::RectTransform>() : nullptr;
+    if (!rect)
+        return;
+    // Mirrored about the screen's middle: as far from the bottom edge as it stands from the top.
+    const float y = std::abs(rect->anchoredPosition().y);
+    const sw::Vector2 pivot = rect->pivot();
+    const float edge = atBottom ? 0.0f : 1.0f;
+    rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+    rect->SetPivot(
+        {pivot.x, atBottom ? 1 - std::max(pivot.y, 1 - pivot.y) : std::max(pivot.y, 1 - pivot.y)});
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, atBottom ? y : -y});
+}
+
 void UIDialog::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     UIBase::OnOpen(data);
     std::string key = Data<UIDialogData>().Key;
+    Place(Data<UIDialogData>().AtBottom);
     if (!Dialog_) {
         ShowMsg(key);
         return;

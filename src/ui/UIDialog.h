@@ -20,6 +20,9 @@ public:
     UIDialogData() = default;
     explicit UIDialogData(std::string key) : Key(std::move(key)) {}
     std::string Key;  // the localization key of the first line
+    // The bubble stands at the bottom of the screen instead of the top, off what the line
+    // points at up there.
+    bool AtBottom = false;
 };
 
 class UIDialog : public UIBase {
@@ -31,6 +34,8 @@ public:
     // Types the key's text in the current language from the start.
     void ShowMsg(const std::string& key);
     bool typing() const;
+    // Top or bottom of the screen (the data's AtBottom on opening).
+    void Place(bool atBottom);
 
 protected:
     void OnInit(const std::shared_ptr<sw::UiPanelData>& data) override;

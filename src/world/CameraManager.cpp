@@ -154,8 +154,11 @@ void CameraManager::LateUpdate() {
     if (!following_)
         return;
     sw::GameObject* target = follow_.Get();
-    if (!target) {
+    // A pooled object put away (a finished card, a customer gone) is parked far off the map:
+    // the camera stays where it last saw it.
+    if (!target || !target->activeInHierarchy()) {
         following_ = false;
+        follow_ = {};
         return;
     }
     transform().SetPosition(LookPosition(target->transform().position()));

@@ -25,10 +25,11 @@ sw::GameObject* FindTagged(sw::GameObject& object, std::string_view tag) {
     return nullptr;
 }
 
-// The task's object: the shared "target" when set, else found by name (or tag).
+// The task's object: the shared "target" when set and in the shop (not put away in its
+// pool), else found by name (or tag).
 sw::GameObject* Resolve(const sw::bt::Shared<sw::Handle<sw::GameObject>>& target,
                         const std::string& name, bool byTag) {
-    if (sw::GameObject* object = target.Get().Get())
+    if (sw::GameObject* object = target.Get().Get(); object && object->activeInHierarchy())
         return object;
     if (name.empty())
         return nullptr;

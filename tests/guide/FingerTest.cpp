@@ -1,8 +1,13 @@
 // The tutorial's strong finger and its mask on a small world: the finger stands on its target,
 // presses it as many times as asked, then closes; the mask keeps every other touch away. The
 // stage nodes that show them: a finger step presses its handler's operation as often as it
-// asks before the stage goes on, a dialogue step needs a tap per line.
+// asks before the stage goes on, a dialogue step needs a tap per line, and a finger said with a
+// line takes the tap the line asks for.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/GuideOperations.h"
 #include "core/Save.h"
@@ -153,6 +158,133 @@ TEST_F(Fingers, ADialogueStepOfThreeLinesNeedsThreeAdvancesThenCloses) {
     }
     EXPECT_EQ(UIManager::Instance().GetUI<UIDialog>(), nullptr);
     EXPECT_TRUE(Save::Get(keys::Buy));
+}
+
+// The screen rectangles of the four shades the strong finger dims the screen with.
+std::vector<sw::Rect> Shades(UIFinger& finger) {
+    sw::UiSystem::Instance().Layout();
+    std::vector<sw::Rect> shades;
+    for (const char* side : {"Mask/Below", "Mask/Above", "Mask/Left", "Mask/Right"})
+        if (sw::Transform* shade = finger.transform().Find(side))
+            shades.push_back(shade->gameObject().GetComponent<sw::RectTransform>()->screenRect());
+    return shades;
+}
+
+bool Shaded(const std::vector<sw::Rect>& shades, sw::Vector2 at) {
+    return std::any_of(shades.begin(), shades.end(),
+                       [at](const sw::Rect& r) { return r.Contains(at); });
+}
+
+TEST_F(Fingers, TheDimmedScreenLeavesTheFingersButtonLit) {
+    auto data = std::make_shared<UIFingerData>();
+    data->Pos = &buy->gameObject();
+    data->OnClick = [this] { buy->Click(); };
+    UIFinger* finger = UIManager::Instance().OpenUI<UIFinger>(UILevel::Canvas, data);
+    ASSERT_NE(finger, nullptr);
+    Step(0.5);
+    const std::vector<sw::Rect> shades = Shades(*finger);
+    ASSERT_EQ(shades.size(), 4u);
+    sw::UiSystem::Instance().Layout();
+    const sw::Rect button = buy->gameObject().GetComponent<sw::RectTransform>()->screenRect();
+    for (sw::Vector2 on : {sw::Vector2{button.x + 2, button.y + 2},
+                           {button.xMax() - 2, button.yMax() - 2},
+                           Middle(buy->transform())})
+        EXPECT_FALSE(Shaded(shades, on)) << on.x << ", " << on.y << " on the button is dimmed";
+    const sw::Vector2 size = sw::UiSystem::Instance().ScreenSize();
+    for (sw::Vector2 off : {sw::Vector2{1, 1},
+                            {size.x - 1, 1},
+                            {1, size.y - 1},
+                            {size.x - 1, size.y - 1},
+                            {button.x - 40, button.y + 2},
+                            {button.xMax() + 40, button.y + 2},
+                            {button.x + 2, button.y - 40},
+                            {button.x + 2, button.yMax() + 40}})
+        EXPECT_TRUE(Shaded(shades, off)) << off.x << ", " << off.y << " beside it is lit";
+}
+
+struct SaidWithALine {
+    const char* name;
+    bool waitForTheLine;  // the tap comes once the line has typed out, or while it types
+};
+
+class FingerWithALine : public Fingers, public ::testing::WithParamInterface<SaidWithALine> {};
+
+TEST_P(FingerWithALine, TheFirstTapOnTheButtonPressesItAndEndsTheLine) {
+    auto* handler = buy->gameObject().AddComponent<BuyCounter>();
+    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    Stage(R"(<ShowUIFinger Key="Guide_PlaceOrder" targetName="BtnBuy" className="BuyCounter"
+                           apiName="Buy"/>)");
+    Step(GetParam().waitForTheLine ? 2.5 : 0.5);
+    ASSERT_NE(UIManager::Instance().GetUI<UIDialog>(), nullptr);
+    ASSERT_NE(UIManager::Instance().GetUI<UIFinger>(), nullptr) << "no finger with the line";
+    Tap(Middle(buy->transform()));
+    Step(0.3);
+    EXPECT_EQ(handler->presses, 1);
+    EXPECT_EQ(UIManager::Instance().GetUI<UIDialog>(), nullptr);
+    EXPECT_EQ(UIManager::Instance().GetUI<UIFinger>(), nullptr);
+    EXPECT_TRUE(Save::Get(keys::Buy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, FingerWithALine,
+                         ::testing::Values(SaidWithALine{"WhileTheLineTypes", false},
+                                           SaidWithALine{"AfterTheLineTypedOut", true}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(Fingers, ReadingOnPastTheLineLeavesItsFingerWaitingOnTheButton) {
+    auto* handler = buy->gameObject().AddComponent<BuyCounter>();
+    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    Stage(R"(<ShowUIFinger Key="Guide_PlaceOrder" targetName="BtnBuy" className="BuyCounter"
+                           apiName="Buy"/>)");
+    Step(2.5);
+    Tap({30, 30});  // off the button: the line is read
+    Step(0.3);
+    EXPECT_EQ(UIManager::Instance().GetUI<UIDialog>(), nullptr);
+    ASSERT_NE(UIManager::Instance().GetUI<UIFinger>(), nullptr);
+    EXPECT_EQ(handler->presses, 0);
+    EXPECT_FALSE(Save::Get(keys::Buy));
+    Tap(Middle(buy->transform()));
+    Step(0.3);
+    EXPECT_EQ(handler->presses, 1);
+    EXPECT_TRUE(Save::Get(keys::Buy));
+}
+
+TEST_F(Fingers, TheLinesBubbleStandsOffTheButtonItTalksAbout) {
+    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    buy->gameObject().AddComponent<BuyCounter>();
+    auto* rect = buy->gameObject().GetComponent<sw::RectTransform>();
+    const sw::Vector2 size = sw::UiSystem::Instance().ScreenSize();
+    const float scale = sw::UiSystem::Instance().CanvasScale();
+    for (float fromTop : {0.1f, 0.2f, 0.5f, 0.8f, 0.9f}) {
+        SCOPED_TRACE(fromTop);
+        Save::Set(keys::Buy, false);
+        // The button moved to that height of the screen, its middle there.
+        sw::UiSystem::Instance().Layout();
+        const sw::Rect before = rect->screenRect();
+        const float shift = size.y * fromTop - (before.y + before.height / 2);
+        rect->SetAnchoredPosition(rect->anchoredPosition() - sw::Vector2{0, shift / scale});
+        sw::UiSystem::Instance().Layout();
+        sw::bt::BehaviorTree* tree = Stage(
+            R"(<ShowUIFinger Key="Guide_PlaceOrder" targetName="BtnBuy" className="BuyCounter"
+                             apiName="Buy"/>)");
+        Step(0.5);
+        UIDialog* dialog = UIManager::Instance().GetUI<UIDialog>();
+        ASSERT_NE(dialog, nullptr);
+        sw::UiSystem::Instance().Layout();
+        const sw::Rect bubble = dialog->transform()
+                                    .Find("Dialog")
+                                    ->gameObject()
+                                    .GetComponent<sw::RectTransform>()
+                                    ->screenRect();
+        const sw::Rect button = rect->screenRect();
+        const sw::Rect overlap = sw::Rect::Intersect(bubble, button);
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
+            << "the bubble at " << bubble.y << ".." << bubble.yMax() << " covers the button at "
+            << button.y << ".." << button.yMax();
+        tree->gameObject().SetActive(false);
+        UIManager::Instance().CloseUI<UIFinger>();
+        UIManager::Instance().CloseUI<UIDialog>();
+        Step(0.1);
+    }
 }
 
 }  // namespace
