@@ -70,6 +70,7 @@ void UIProductionOrderAds::OnInit(const std::shared_ptr<sw::UiPanelData>& data) 
     texReduceTime = factory::Child(panel, "Bg/bntAds/texReduceTime");
     texFinish = factory::Child(panel, "Bg/bntAds/texFinish");
     particleAds = factory::Child(panel, "Bg/bntAds/particle");
+    adBadge = factory::Child(panel, "Bg/bntAds/Ad");
     particle = factory::Child(panel, "Bg/bntDiamondMake/particle");
 }
 
@@ -82,6 +83,7 @@ void UIProductionOrderAds::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) 
     s_Data = DataManager::Instance().GetScratchcardData(s_ID);
     factory::Show(particle, false);
     factory::Show(particleAds, false);
+    factory::Show(adBadge, !InTutorial());
     if (Bg && Mask)
         Util::DoScaleWithMask(*Mask, *Bg, 0.8f);
     if (bntClose)

@@ -52,6 +52,7 @@ private:
     sw::Transform* Bg = nullptr;
     sw::UiImage* Mask = nullptr;
     sw::GameObject* particleAds = nullptr;
+    sw::GameObject* adBadge = nullptr;  // hidden while the tutorial finishes the order for free
     sw::GameObject* particle = nullptr;
     sw::UiImage* imgIcon = nullptr;
     sw::UiText* texName = nullptr;

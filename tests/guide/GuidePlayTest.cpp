@@ -17,6 +17,7 @@
 #include "customers/NPCManager.h"
 #include "factoryui/UIPipelinePanel.h"
 #include "factoryui/UIProductionOrder.h"
+#include "factoryui/UIProductionOrderAds.h"
 #include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
 #include "guide/UIFinger.h"
@@ -148,65 +149,76 @@ TEST(GuidePlay, TheResearchStageTeachesOnTheFirstKindStillToResearch) {
         game.StepSeconds(1);
         EXPECT_FALSE(GuideManager::Instance().IsInGuide());
     }
+}
 
-    // Where the camera looks: it stands 17.8 back on x and z from that point.
-    sw::Vector3 CameraLooksAt() {
-        const sw::Vector3 camera = sw::Camera::main()->transform().position();
-        return {camera.x + 17.8f, 0, camera.z + 17.8f};
-    }
+// Where the camera looks: it stands 17.8 back on x and z from that point.
+sw::Vector3 CameraLooksAt() {
+    const sw::Vector3 camera = sw::Camera::main()->transform().position();
+    return {camera.x + 17.8f, 0, camera.z + 17.8f};
+}
 
-    TEST(GuidePlay, ACarParkingWhileTheLinePanelIsUpLeavesTheCameraOnTheLineMakingCards) {
-        GameHarness game;
-        ASSERT_TRUE(game.Boot());
-        game.StepSeconds(4);
-        // The finger on the line panel's close button, the first card begun.
-        ASSERT_TRUE(Follow(
-                        game,
-                        [] {
-                            return Save::Get(keys::Card) &&
-                                   UIManager::Instance().GetUI<UIPipelinePanel>() &&
-                                   UIManager::Instance().GetUI<UIFinger>();
-                        },
-                        kNewbieLimit)
-                        .has_value());
-        // A car parks meanwhile: as every parking car does in this stage, it points the guide at
-        // the first customer, off somewhere in the shop or gone.
-        ASSERT_NE(NPCManager::Instance().GuidNpc.Get(), nullptr);
-        PointGuideAtNpc();
-        ASSERT_TRUE(FollowOnce(game));  // the close finger
-        game.StepSeconds(1);            // the camera flies in
-        sw::GameObject* line = game.world().Find("Pipeline_1");
-        ASSERT_NE(line, nullptr);
-        ASSERT_NE(sw::Camera::main(), nullptr);
-        // Somewhere along the line's 30 units, its middle where the line stands.
-        const sw::Vector3 looks = CameraLooksAt();
-        const sw::Vector3 at = line->transform().position();
-        EXPECT_LT(std::hypot(looks.x - at.x, looks.z - at.z), 20)
-            << "the camera looks at " << looks.x << ", " << looks.z << ", the line stands at "
-            << at.x << ", " << at.z;
-    }
+TEST(GuidePlay, ACarParkingWhileTheLinePanelIsUpLeavesTheCameraOnTheLineMakingCards) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    game.StepSeconds(4);
+    // The finger on the line panel's close button, the first card begun.
+    ASSERT_TRUE(Follow(
+                    game,
+                    [] {
+                        return Save::Get(keys::Card) &&
+                               UIManager::Instance().GetUI<UIPipelinePanel>() &&
+                               UIManager::Instance().GetUI<UIFinger>();
+                    },
+                    kNewbieLimit)
+                    .has_value());
+    // A car parks meanwhile: as every parking car does in this stage, it points the guide at
+    // the first customer, off somewhere in the shop or gone.
+    ASSERT_NE(NPCManager::Instance().GuidNpc.Get(), nullptr);
+    PointGuideAtNpc();
+    ASSERT_TRUE(FollowOnce(game));  // the close finger
+    game.StepSeconds(1);            // the camera flies in
+    sw::GameObject* line = game.world().Find("Pipeline_1");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(sw::Camera::main(), nullptr);
+    // Somewhere along the line's 30 units, its middle where the line stands.
+    const sw::Vector3 looks = CameraLooksAt();
+    const sw::Vector3 at = line->transform().position();
+    EXPECT_LT(std::hypot(looks.x - at.x, looks.z - at.z), 20)
+        << "the camera looks at " << looks.x << ", " << looks.z << ", the line stands at " << at.x
+        << ", " << at.z;
+}
 
-    TEST(GuidePlay, TheTutorialsFirstOrderReadsFreeOnItsButtonAndCostsNothing) {
-        GameHarness game;
-        ASSERT_TRUE(game.Boot());
-        game.StepSeconds(4);
-        auto make = [] { return UIManager::Instance().GetUI<UIProductionOrder>(); };
-        ASSERT_TRUE(Follow(
-                        game, [&] { return make() && UIManager::Instance().GetUI<UIFinger>(); },
-                        kNewbieLimit)
-                        .has_value());
-        game.StepSeconds(0.5);
-        sw::Transform* button = make()->transform().Find("Bg/bntMake");
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->Find("texFree")->gameObject().activeInHierarchy());
-        EXPECT_FALSE(button->Find("texMakePrice")->gameObject().activeInHierarchy());
-        EXPECT_FALSE(button->Find("Cash")->gameObject().activeInHierarchy());
-        const double money = DataManager::Instance().Money();
-        ASSERT_TRUE(Follow(
-                        game, [&] { return !make(); }, 60)
-                        .has_value());
-        EXPECT_EQ(DataManager::Instance().Money(), money);
-    }
+TEST(GuidePlay, TheTutorialsFreeOrderReadsFreeCostsNothingAndFinishesWithoutAnAdvertBadge) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    game.StepSeconds(4);
+    auto make = [] { return UIManager::Instance().GetUI<UIProductionOrder>(); };
+    ASSERT_TRUE(
+        Follow(
+            game, [&] { return make() && UIManager::Instance().GetUI<UIFinger>(); }, kNewbieLimit)
+            .has_value());
+    game.StepSeconds(0.5);
+    sw::Transform* button = make()->transform().Find("Bg/bntMake");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Find("texFree")->gameObject().activeInHierarchy());
+    EXPECT_FALSE(button->Find("texMakePrice")->gameObject().activeInHierarchy());
+    EXPECT_FALSE(button->Find("Cash")->gameObject().activeInHierarchy());
+    const double money = DataManager::Instance().Money();
+    ASSERT_TRUE(Follow(
+                    game, [&] { return !make(); }, 60)
+                    .has_value());
+    EXPECT_EQ(DataManager::Instance().Money(), money);
+    // Its finish-now button finishes it at once without an advert, and carries no AD badge.
+    auto finish = [] { return UIManager::Instance().GetUI<UIProductionOrderAds>(); };
+    ASSERT_TRUE(
+        Follow(
+            game, [&] { return finish() && UIManager::Instance().GetUI<UIFinger>(); }, kNewbieLimit)
+            .has_value());
+    game.StepSeconds(0.5);
+    sw::Transform* badge = finish()->transform().Find("Bg/bntAds/Ad");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject().activeInHierarchy());
+}
 
 }  // namespace
 }  // namespace Mirvane::test
