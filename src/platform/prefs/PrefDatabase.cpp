@@ -60,6 +60,20 @@ std::string ErrorText(sqlite3* db, int code) {
     return message;
 }
 
+// A read-only connection to a save file that is not the open one, or none with the reason.
+std::unique_ptr<sqlite3, ConnectionCloser> OpenReadOnly(const std::filesystem::path& file,
+                                                        std::string& error) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+    if (code != SQLITE_OK) {
+        error = ErrorText(raw, code);
+        db.reset();
+    }
+    return db;
+}
+
 std::string ColumnText(sqlite3_stmt* s, int column) {
     const void* blob = sqlite3_column_blob(s, column);
     return blob ? std::string(static_cast<const char*>(blob),
@@ -385,14 +399,11 @@ bool PrefDatabase::Checkpoint(bool truncate, std::string& error) {
 bool PrefDatabase::IsGoodBackup(const std::filesystem::path& file, std::string& error) {
     if (!IsPlainFile(file, error))
         return false;
-    sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
-    if (code != SQLITE_OK) {
-        error = ErrorText(raw, code);
+    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenReadOnly(file, error);
+    if (!db)
         return false;
-    }
+    sqlite3* raw = db.get();
+    int code = SQLITE_OK;
     sqlite3_extended_result_codes(raw, 1);
     std::string answer;
     if (!PragmaText(raw, "PRAGMA integrity_check", answer, code)) {
@@ -567,14 +578,11 @@ bool PrefDatabase::CheckSaveFile(const std::filesystem::path& file, const RowChe
                                  const HistoryCheck& checkHistory, std::string& error) {
     if (!IsGoodBackup(file, error))
         return false;
-    sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
-    if (code != SQLITE_OK) {
-        error = ErrorText(raw, code);
+    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenReadOnly(file, error);
+    if (!db)
         return false;
-    }
+    sqlite3* raw = db.get();
+    int code = SQLITE_OK;
     sqlite3_stmt* rawTables = nullptr;
     sqlite3_prepare_v2(raw,
                        "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND "
