@@ -60,12 +60,11 @@ std::string ErrorText(sqlite3* db, int code) {
     return message;
 }
 
-// A read-only connection to a save file that is not the open one, or none with the reason.
-std::unique_ptr<sqlite3, ConnectionCloser> OpenReadOnly(const std::filesystem::path& file,
-                                                        std::string& error) {
+// A connection to a save file that is not the open one, or none with the reason.
+std::unique_ptr<sqlite3, ConnectionCloser> OpenFile(const std::filesystem::path& file, int flags,
+                                                    std::string& error) {
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
     if (code != SQLITE_OK) {
         error = ErrorText(raw, code);
@@ -399,7 +398,7 @@ bool PrefDatabase::Checkpoint(bool truncate, std::string& error) {
 bool PrefDatabase::IsGoodBackup(const std::filesystem::path& file, std::string& error) {
     if (!IsPlainFile(file, error))
         return false;
-    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenReadOnly(file, error);
+    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenFile(file, SQLITE_OPEN_READONLY, error);
     if (!db)
         return false;
     sqlite3* raw = db.get();
@@ -572,17 +571,50 @@ std::string ReadCheckedRow(sqlite3_stmt* s, std::string& key, PrefValue& value) 
     }
 }
 
+// Whether a table has exactly these columns, in order; else the reason in error.
+bool HasColumns(sqlite3* db, const char* table, const std::vector<std::string>& expected,
+                std::string& error) {
+    const std::vector<std::string> found = ColumnsOf(db, table);
+    if (found == expected)
+        return true;
+    error = std::string("its ") + table + " table has the columns (" + Joined(found) + "), not (" +
+            Joined(expected) + ")";
+    return false;
+}
+
+// Steps through a query's rows, each checked by check (the reason it is wrong, or nothing); stops
+// at the first wrong row or read error, with the reason in error.
+template <class Check>
+bool EachRow(sqlite3* db, const char* sql, std::string& error, Check check) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> rows(raw);
+    if (code != SQLITE_OK) {
+        error = ErrorText(db, code);
+        return false;
+    }
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        error = check(raw);
+        if (!error.empty())
+            return false;
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorText(db, code);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PrefDatabase::CheckSaveFile(const std::filesystem::path& file, const RowCheck& checkRow,
                                  const HistoryCheck& checkHistory, std::string& error) {
     if (!IsGoodBackup(file, error))
         return false;
-    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenReadOnly(file, error);
+    std::unique_ptr<sqlite3, ConnectionCloser> db = OpenFile(file, SQLITE_OPEN_READONLY, error);
     if (!db)
         return false;
     sqlite3* raw = db.get();
-    int code = SQLITE_OK;
     sqlite3_stmt* rawTables = nullptr;
     sqlite3_prepare_v2(raw,
                        "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND "
@@ -599,77 +631,37 @@ bool PrefDatabase::CheckSaveFile(const std::filesystem::path& file, const RowChe
             return false;
         }
     }
-    const std::vector<std::string> prefsColumns = {"key", "kind", "value"};
-    const std::vector<std::string> historyColumns = {"minute", "record"};
-    if (auto found = ColumnsOf(raw, "prefs"); found != prefsColumns) {
-        error = "its prefs table has the columns (" + Joined(found) + "), not (" +
-                Joined(prefsColumns) + ")";
+    if (!HasColumns(raw, "prefs", {"key", "kind", "value"}, error))
         return false;
-    }
-    if (auto found = ColumnsOf(raw, "history"); history && found != historyColumns) {
-        error = "its history table has the columns (" + Joined(found) + "), not (" +
-                Joined(historyColumns) + ")";
+    if (history && !HasColumns(raw, "history", {"minute", "record"}, error))
         return false;
-    }
-    sqlite3_stmt* rawRows = nullptr;
-    code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &rawRows,
-                              nullptr);
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> rows(rawRows);
-    if (code != SQLITE_OK) {
-        error = ErrorText(raw, code);
-        return false;
-    }
-    while ((code = sqlite3_step(rawRows)) == SQLITE_ROW) {
-        std::string key;
-        PrefValue value;
-        error = ReadCheckedRow(rawRows, key, value);
-        if (error.empty() && checkRow)
-            error = checkRow(key, value);
-        if (!error.empty())
-            return false;
-    }
-    if (code != SQLITE_DONE) {
-        error = ErrorText(raw, code);
-        return false;
-    }
-    if (!history)
-        return true;
-    sqlite3_stmt* rawHistory = nullptr;
-    code = sqlite3_prepare_v2(raw, "SELECT minute, record, typeof(minute) FROM history", -1,
-                              &rawHistory, nullptr);
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> historyRows(rawHistory);
-    if (code != SQLITE_OK) {
-        error = ErrorText(raw, code);
-        return false;
-    }
-    while ((code = sqlite3_step(rawHistory)) == SQLITE_ROW) {
-        int64_t minute = sqlite3_column_int64(rawHistory, 0);
-        if (checkHistory)
-            error = checkHistory(minute, ColumnText(rawHistory, 1));
-        if (!error.empty())
-            return false;
-    }
-    if (code != SQLITE_DONE) {
-        error = ErrorText(raw, code);
-        return false;
-    }
-    return true;
+    const bool rowsGood = EachRow(
+        raw, "SELECT key, kind, value FROM prefs ORDER BY key", error, [&](sqlite3_stmt* row) {
+            std::string key;
+            PrefValue value;
+            std::string wrong = ReadCheckedRow(row, key, value);
+            return wrong.empty() && checkRow ? checkRow(key, value) : wrong;
+        });
+    if (!rowsGood || !history)
+        return rowsGood;
+    return EachRow(
+        raw, "SELECT minute, record, typeof(minute) FROM history", error, [&](sqlite3_stmt* row) {
+            return checkHistory ? checkHistory(sqlite3_column_int64(row, 0), ColumnText(row, 1))
+                                : std::string();
+        });
 }
 
 bool PrefDatabase::Settle(const std::filesystem::path& file, std::string& error) {
-    sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     {
-        std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
-        if (code != SQLITE_OK) {
-            error = ErrorText(raw, code);
+        std::unique_ptr<sqlite3, ConnectionCloser> db =
+            OpenFile(file, SQLITE_OPEN_READWRITE, error);
+        if (!db)
             return false;
-        }
-        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         std::string answer;
-        if (!PragmaText(raw, "PRAGMA wal_checkpoint(TRUNCATE)", answer, code)) {
-            error = ErrorText(raw, code);
+        int code = SQLITE_OK;
+        if (!PragmaText(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", answer, code)) {
+            error = ErrorText(db.get(), code);
             return false;
         }
     }  // the last connection's close removes the log
