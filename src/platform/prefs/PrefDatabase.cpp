@@ -73,6 +73,30 @@ std::unique_ptr<sqlite3, ConnectionCloser> OpenFile(const std::filesystem::path&
     return db;
 }
 
+// A save passes SQLite's own integrity check and holds the game's table.
+bool IsSoundSave(sqlite3* db, std::string& error) {
+    sqlite3_extended_result_codes(db, 1);
+    std::string answer;
+    int code = SQLITE_OK;
+    if (!PragmaText(db, "PRAGMA integrity_check", answer, code)) {
+        error = ErrorText(db, code);
+        return false;
+    }
+    if (answer != "ok") {
+        error = "integrity_check: " + answer;
+        return false;
+    }
+    sqlite3_stmt* rawSelect = nullptr;
+    code = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &rawSelect,
+                              nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> select(rawSelect);
+    if (code != SQLITE_OK) {
+        error = "no save table: " + ErrorText(db, code);
+        return false;
+    }
+    return true;
+}
+
 std::string ColumnText(sqlite3_stmt* s, int column) {
     const void* blob = sqlite3_column_blob(s, column);
     return blob ? std::string(static_cast<const char*>(blob),
@@ -399,29 +423,7 @@ bool PrefDatabase::IsGoodBackup(const std::filesystem::path& file, std::string& 
     if (!IsPlainFile(file, error))
         return false;
     std::unique_ptr<sqlite3, ConnectionCloser> db = OpenFile(file, SQLITE_OPEN_READONLY, error);
-    if (!db)
-        return false;
-    sqlite3* raw = db.get();
-    int code = SQLITE_OK;
-    sqlite3_extended_result_codes(raw, 1);
-    std::string answer;
-    if (!PragmaText(raw, "PRAGMA integrity_check", answer, code)) {
-        error = ErrorText(raw, code);
-        return false;
-    }
-    if (answer != "ok") {
-        error = "integrity_check: " + answer;
-        return false;
-    }
-    sqlite3_stmt* rawSelect = nullptr;
-    code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &rawSelect,
-                              nullptr);
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> select(rawSelect);
-    if (code != SQLITE_OK) {
-        error = "no save table: " + ErrorText(raw, code);
-        return false;
-    }
-    return true;
+    return db && IsSoundSave(db.get(), error);
 }
 
 bool PrefDatabase::BackupTo(const std::filesystem::path& file, std::string& error) {
@@ -609,10 +611,11 @@ bool EachRow(sqlite3* db, const char* sql, std::string& error, Check check) {
 
 bool PrefDatabase::CheckSaveFile(const std::filesystem::path& file, const RowCheck& checkRow,
                                  const HistoryCheck& checkHistory, std::string& error) {
-    if (!IsGoodBackup(file, error))
+    // One connection for every check: the file is opened once.
+    if (!IsPlainFile(file, error))
         return false;
     std::unique_ptr<sqlite3, ConnectionCloser> db = OpenFile(file, SQLITE_OPEN_READONLY, error);
-    if (!db)
+    if (!db || !IsSoundSave(db.get(), error))
         return false;
     sqlite3* raw = db.get();
     sqlite3_stmt* rawTables = nullptr;
