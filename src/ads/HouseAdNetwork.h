@@ -23,6 +23,8 @@ public:
     void ShowReward(const std::string& placement, std::function<void()> onCompleted,
                     std::function<void()> onFailed) override;
     bool IsInterstitialReady() const override { return Ready(); }
+    // An advert is on the screen, from its start until the player closes it.
+    bool IsShowing() const { return showing_; }
     void ShowInterstitial() override;
     void SendCustomEvent(const std::string& name, const std::string& key,
                          const std::string& value) override;

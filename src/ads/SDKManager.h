@@ -40,6 +40,8 @@ public:
     // Adverts play where the back end is: the house network is on the device and always there.
     // The device's own network state is logged all the same.
     bool IsNetworkReachability() const;
+    // An advert covers the screen until the player closes it; the tutorial waits for it.
+    bool IsShowingAdvert() const { return network_.IsShowing(); }
 
     // Tests and a future networked SDK put another back end in.
     void UseProxy(std::unique_ptr<ISDKProxy> proxy) { _sdk = std::move(proxy); }

@@ -153,6 +153,10 @@ void GuideManager::CompleteGuide(GuideID id) {
 }
 
 void GuideManager::CheckGuide() {
+    // An advert is a screen of its own: a stage starting under it would dim the screen over
+    // the advert's close button and wait on panels that cannot open. It starts once closed.
+    if (SDKManager::HasInstance() && SDKManager::Instance().IsShowingAdvert())
+        return;
     for (const auto& [id, predicate] : _dicGuides) {
         if (IsGuideClear(id) || !predicate())
             continue;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/UIHouseAd.h"
 #include "core/DataManager.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
@@ -182,6 +183,41 @@ TEST(LaterStagesPlay, AStageWhoseMomentPassedWhileItWaitedIsDropped) {
     EXPECT_TRUE(GuideManager::Instance().IsInGuide());
     EXPECT_TRUE(Follow(
         game, [] { return Cleared(GuideID::乐透台引导); }, kStageLimit));
+}
+
+// A card kind sells out while the player watches an advert: the research stage waits until the
+// advert is closed, so the advert's own button still takes the tap that collects its reward.
+TEST(LaterStagesPlay, AStageMetWhileAnAdvertPlaysStartsOnceItIsClosed) {
+    GameHarness game;
+    BootPastTheNewbieStage(game, false);
+    const std::string freeCash =
+        "[Persistent]/UiRoot/CommonLevel/UIMain/Bg/rtGuideFinish/RightOffers/bntFreeNote";
+    ASSERT_TRUE(game.StepUntil([&] { return game.WidgetRect(freeCash).has_value(); }, 120));
+    game.StepSeconds(2);  // slid into view
+    ASSERT_TRUE(game.TapWidget(freeCash));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.TapWidget("[Persistent]/UiRoot/PopUpLevel/UIFREECASH/Bg/bntAdsGet"));
+    game.StepSeconds(0.5);
+    ASSERT_NE(UIManager::Instance().GetUI<UIHouseAd>(), nullptr);
+
+    Save::Set(keys::CardSellOut, true);
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            UIHouseAd* ad = UIManager::Instance().GetUI<UIHouseAd>();
+            return ad && ad->finished();
+        },
+        20));
+    game.StepSeconds(0.5);  // the close button pops in
+    EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+    EXPECT_EQ(UIManager::Instance().GetUI<UIGuideMask>(), nullptr);
+    const double before = DataManager::Instance().Money();
+    ASSERT_TRUE(game.TapWidget("[Persistent]/UiRoot/CanvasLevel/UIHouseAd/btnClose"));
+    game.StepSeconds(3);
+    EXPECT_GT(DataManager::Instance().Money(), before);
+    EXPECT_EQ(UIManager::Instance().GetUI<UIHouseAd>(), nullptr);
+    ASSERT_TRUE(GuideManager::Instance().IsInGuide());
+    EXPECT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
 }
 
 }  // namespace
