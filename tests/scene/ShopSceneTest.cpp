@@ -161,10 +161,19 @@ TEST_F(ShopScene, EverySlotAndBayHasItsFourNodeCurve) {
     for (int r = 1; r <= 5; ++r)
         for (int o = 0; o < 6; ++o)
             names.push_back("ParkingPath_" + std::to_string(r) + "_" + std::to_string(o));
+    const sw::NavMesh* mesh = sw::NavSystem::Instance().navMesh();
+    ASSERT_NE(mesh, nullptr);
     for (const std::string& name : names) {
         sw::Transform* path = root_->transform().Find(name);
         ASSERT_NE(path, nullptr) << name;
-        EXPECT_EQ(path->childCount(), 4) << name;
+        ASSERT_EQ(path->childCount(), 4) << name;
+        // A vehicle joins the road's crowd at either end of its curve: both stand on the
+        // outer grounds, or the vehicle would jump to the nearest road as it joins.
+        for (int end : {0, 3}) {
+            const Vector3 at = path->GetChild(end)->position();
+            EXPECT_TRUE(mesh->GraphsAt(at) & GraphMask(PathRange::外围))
+                << name << " node " << end << " at " << at.x << ", " << at.z;
+        }
     }
 }
 

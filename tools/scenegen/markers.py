@@ -97,14 +97,17 @@ def curve(name, nodes):
 
 def paths():
     out = []
+    # A car joins the road's crowd where its path begins, so that point stays on the car park's
+    # driving surface (it ends 3 past the last slot): the last slot's car swings in from nearer.
+    aisle_end = PARK_SLOT_X[-1] + 3 - 0.8
     for r in range(PARK_ROWS):
         z = PARK_ROW_Z[r]
         for o in range(PARK_SLOTS):
             x = PARK_SLOT_X[o]
             # From the aisle past the slot, swinging back into it.
             out.append(curve("ParkingPath_%d_%d" % (r + 1, o),
-                             [[x + 5.5, 0, z - 3.5], [x + 1.0, 0, z - 3.5], [x, 0, z - 2.0],
-                              [x, 0, z + 2.2]]))
+                             [[min(x + 5.5, aisle_end), 0, z - 3.5], [x + 1.0, 0, z - 3.5],
+                              [x, 0, z - 2.0], [x, 0, z + 2.2]]))
     for i, z in enumerate(BAY_Z):
         out.append(curve("Backing_%d_%d" % (i, i),
                          [[-8, 0, z + 7], [-8, 0, z + 2], [-6, 0, z], [-2.2, 0, z]]))
