@@ -24,6 +24,7 @@
 #include "map/UnlockWorldUI.h"
 #include "officepanels/UIOfficeItem.h"
 #include "officepanels/UIOffices.h"
+#include "offline/UIOFFLINEINCOME.h"
 #include "platform/base/Log.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
@@ -152,10 +153,22 @@ void GuideManager::CompleteGuide(GuideID id) {
     }
 }
 
-void GuideManager::CheckGuide() {
-    // An advert is a screen of its own: a stage starting under it would dim the screen over
-    // the advert's close button and wait on panels that cannot open. It starts once closed.
+namespace {
+
+// Screens the player answers first; a stage starts once they are closed. An advert is a screen
+// of its own: the stage's dimming would cover its close button and the stage would wait on
+// panels that cannot open. The welcome-back offer would be swept away with the night's takings
+// by the pop-ups the stage closes as it starts.
+bool PlayerIsAnswering() {
     if (SDKManager::HasInstance() && SDKManager::Instance().IsShowingAdvert())
+        return true;
+    return UIManager::Instance().GetUI<UIOFFLINEINCOME>() != nullptr;
+}
+
+}  // namespace
+
+void GuideManager::CheckGuide() {
+    if (PlayerIsAnswering())
         return;
     for (const auto& [id, predicate] : _dicGuides) {
         if (IsGuideClear(id) || !predicate())

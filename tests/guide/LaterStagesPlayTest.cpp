@@ -11,11 +11,13 @@
 #include "core/DataManager.h"
 #include "core/GameDataManager.h"
 #include "core/Save.h"
+#include "core/TimeTool.h"
 #include "core/UIManager.h"
 #include "customers/NPC.h"
 #include "customers/NPCManager.h"
 #include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
+#include "offline/UIOFFLINEINCOME.h"
 #include "progression/GuidePointer.h"
 #include "progression/OfficeRecord.h"
 #include "shop/CounterRecord.h"
@@ -215,6 +217,34 @@ TEST(LaterStagesPlay, AStageMetWhileAnAdvertPlaysStartsOnceItIsClosed) {
     game.StepSeconds(3);
     EXPECT_GT(DataManager::Instance().Money(), before);
     EXPECT_EQ(UIManager::Instance().GetUI<UIHouseAd>(), nullptr);
+    ASSERT_TRUE(GuideManager::Instance().IsInGuide());
+    EXPECT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
+}
+
+// Back after a night with a stage still to meet: the welcome-back panel is not swept away by
+// the stage (the night's income with it), its Collect button takes the tap, and the stage
+// starts once it is closed.
+TEST(LaterStagesPlay, AStageMetAtStartUpWaitsForTheWelcomeBackPanel) {
+    GameHarness game;
+    const double now = TimeTool::LocalSeconds(game.wallClock().Now());
+    game.WriteSave([now](GameDataManager& save) {
+        save.SetBool(std::string(keys::FinishGuidance.info.name), true);
+        save.SetBool(std::string(keys::FirstCreate.info.name), true);
+        save.SetBool(std::string(keys::CardSellOut.info.name), true);
+        save.SetDouble("GetOfflineTime", now - 2 * 3600 - 100);
+    });
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil(
+        [] { return UIManager::Instance().GetUI<UIOFFLINEINCOME>() != nullptr; }, 5));
+    game.StepSeconds(1);
+    ASSERT_NE(UIManager::Instance().GetUI<UIOFFLINEINCOME>(), nullptr);
+    EXPECT_FALSE(GuideManager::Instance().IsInGuide());
+    const double paid = UIManager::Instance().GetUI<UIOFFLINEINCOME>()->price;
+    const double before = DataManager::Instance().Money();
+    ASSERT_TRUE(game.TapWidget("[Persistent]/UiRoot/PopUpLevel/UIOFFLINEINCOME/Bg/bntCollect"));
+    game.StepSeconds(3);
+    EXPECT_NEAR(DataManager::Instance().Money(), before + paid, 1e-6);
     ASSERT_TRUE(GuideManager::Instance().IsInGuide());
     EXPECT_TRUE(Follow(
         game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
