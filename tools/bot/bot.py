@@ -14,6 +14,7 @@ Exits 0 after the hours played, 2 on a soft-lock (nothing affordable and no inco
 minutes), 1 when the game refused or ended.
 """
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -29,6 +30,8 @@ from shop import Shop, DriveError  # noqa: E402
 import tutorial  # noqa: E402
 
 SOFT_LOCK = 30 * 60.0
+# No takings for this long is worth a look at the screen before it becomes a soft-lock.
+QUIET_LOOK = 10 * 60.0
 MINUTE = 60.0
 
 
@@ -81,6 +84,19 @@ def follow_tutorial(shop, journal, say, within=30 * 60.0):
     return False
 
 
+def snapshot(shop, out, name, journal, say):
+    """What the shop showed when its takings stopped: the summary (lines, shelves, paper, the
+    floor), every text on the screen and the paper count, in one JSON file beside the log."""
+    path = os.path.join(out, "%s-quiet-%dm.json" % (name, shop.now() / 60))
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"t": shop.now(), "summary": shop.summary(),
+                   "texts": [[t["path"], t["text"]] for t in shop.texts("")],
+                   "widgets": [w["path"] for w in shop.widgets()]},
+                  f, ensure_ascii=False, indent=1)
+    journal.event(shop.now(), "quiet", snapshot=os.path.basename(path))
+    say("%6.1f min  no takings for %d minutes: %s" % (shop.now() / 60, QUIET_LOOK / 60, path))
+
+
 def play(args, say):
     out = args.out or tempfile.mkdtemp(prefix="sw-bot-")
     os.makedirs(out, exist_ok=True)
@@ -112,6 +128,7 @@ def play(args, say):
         last_income_at = shop.now()
         last_action_at = shop.now()
         last_earned = None
+        looked_at_quiet = False
         while result == 0 and shop.now() < end:
             minute_start = shop.now()
             acted = player.play()
@@ -128,6 +145,10 @@ def play(args, say):
             last_earned = earned
             if income > 0:
                 last_income_at = shop.now()
+                looked_at_quiet = False
+            elif shop.now() - last_income_at >= QUIET_LOOK and not looked_at_quiet:
+                looked_at_quiet = True
+                snapshot(shop, out, name, journal, say)
             player.income = income
             money, diamonds, prestige = shop.wallet()
             journal.minute(shop.now(), money, diamonds, prestige, income, player.bought,

@@ -31,6 +31,8 @@ OFFERS = [
     (HUD + "rtGuideFinish/LeftOffers/bntCashReward", "UIVIPBONUS/Bg/bntGet"),
 ]
 # Closing whatever pop-up is left in the way, most specific first.
+# The paper order's preparation on the HUD (CarManager's ready time after the tutorial).
+PAPER_ORDER_SECONDS = 22.0
 CLOSERS = ["UIHouseAd/btnClose", "UIOFFLINEINCOME/Bg/bntCollect", "UIVIPBONUS/Bg/bntNot",
            "UIDIAMONDSBONUS/Bg/bntNot"]
 
@@ -56,6 +58,7 @@ class Player:
         self.building_prices = {}   # price button path -> price, as last seen
         self.open_tasks = []        # the descriptions of the stage's tasks still open
         self.stocked_at = {}        # counter -> when its panel last showed cards on the shelf
+        self.paper_ordered_at = -1e9
 
     # Reading ------------------------------------------------------------------------------
     def read_wallet(self):
@@ -163,15 +166,20 @@ class Player:
         return bool(self.bought)
 
     # Paper --------------------------------------------------------------------------------
-    def paper(self):
+    def paper(self, asked=False):
+        """Orders paper when the rolls run low, or when the game said a line has none (an
+        order refused with the out-of-paper tip): the count on the button is the whole
+        factory's, and one machine's lines can be empty while the other's are full."""
         button = self.shop.widget(HUD + "rtPaper/bntPaper")
         if not button:
             return
         count = shown_number(button["text"]) or 0
-        ordering = self.shop.shown(HUD + "rtPaper/rtPaperProgress/imgPaper_Fill")
-        if count <= 2 * self.lines and not ordering:
+        # One order at a time: the button refuses another while the truck is being readied.
+        ordering = self.shop.now() - self.paper_ordered_at < PAPER_ORDER_SECONDS
+        if (asked or count <= 2 * self.lines) and not ordering:
             self.shop.tap(HUD + "rtPaper/bntPaper", settle=0.3)
-            self.note("paper")
+            self.paper_ordered_at = self.shop.now()
+            self.note("paper (a line had none)" if asked else "paper")
 
     # Tasks --------------------------------------------------------------------------------
     def tasks(self):
@@ -385,7 +393,8 @@ class Player:
                         acted = True
                         break
                     if not self.shop.shown("UIScratchcardPanel/Bg/bntClose"):
-                        return  # no paper: the panel closed
+                        self.paper(asked=True)  # the line has no paper: the panel closed
+                        return
                 research = r.button("bntCanUnlock")
                 if research and self.lab_free() and first_kinds:
                     tap_widget(self.shop, research, settle=1.0)
