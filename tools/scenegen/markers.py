@@ -55,6 +55,13 @@ def customer_points():
     return pts
 
 
+def park_stop_x(slot):
+    """Where a car stops in the aisle past its slot before swinging back into it. The car stands
+    in the road's crowd there, so the point keeps to the car park's driving surface (it ends 3
+    past the last slot): the last slot's car stops nearer."""
+    return min(PARK_SLOT_X[slot] + 5.5, PARK_SLOT_X[-1] + 3 - 0.8)
+
+
 def car_points():
     pts = [marker("车子出现点", [ROAD_X, 0, -85]), marker("车子消失点", [ROAD_X, 0, 95]),
            marker("车子检测点", [ROAD_X, 0, -14]), marker("车子路径_7", [-50, 0, -10])]
@@ -62,7 +69,7 @@ def car_points():
         z = PARK_ROW_Z[r] - 3.5
         pts.append(marker("车子中间点_%d" % (r + 1), [-48, 0, z]))
         for o in range(PARK_SLOTS):
-            pts.append(marker("停车点_%d_%d" % (r + 1, o), [PARK_SLOT_X[o] + 5.5, 0, z]))
+            pts.append(marker("停车点_%d_%d" % (r + 1, o), [park_stop_x(o), 0, z]))
     pts += [marker("运纸车出现点", [ROAD_X, 0, 80]), marker("运纸车消失点", [ROAD_X, 0, 92])]
     for i, z in enumerate(BAY_Z):
         pts.append(marker("运纸车倒车点_%d" % i, [-8, 0, z + 7]))
@@ -97,16 +104,13 @@ def curve(name, nodes):
 
 def paths():
     out = []
-    # A car joins the road's crowd where its path begins, so that point stays on the car park's
-    # driving surface (it ends 3 past the last slot): the last slot's car swings in from nearer.
-    aisle_end = PARK_SLOT_X[-1] + 3 - 0.8
     for r in range(PARK_ROWS):
         z = PARK_ROW_Z[r]
         for o in range(PARK_SLOTS):
             x = PARK_SLOT_X[o]
             # From the aisle past the slot, swinging back into it.
             out.append(curve("ParkingPath_%d_%d" % (r + 1, o),
-                             [[min(x + 5.5, aisle_end), 0, z - 3.5], [x + 1.0, 0, z - 3.5],
+                             [[park_stop_x(o), 0, z - 3.5], [x + 1.0, 0, z - 3.5],
                               [x, 0, z - 2.0], [x, 0, z + 2.2]]))
     for i, z in enumerate(BAY_Z):
         out.append(curve("Backing_%d_%d" % (i, i),
