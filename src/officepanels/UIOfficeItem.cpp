@@ -47,6 +47,8 @@ void UIOfficeItem::Awake() {
     bntNeed = sw::FindWidget<sw::Button>(row, "bntNeed");
     bntInfo = sw::FindWidget<sw::Button>(row, "bntInfo");
     texPrice = sw::FindWidget<sw::UiText>(row, "bntUpgrade/texPrice");
+    if (sw::Transform* t = row.transform().Find("bntUpgrade/Icon"))
+        upgradeDiamond = &t->gameObject();
     texUnPrice = sw::FindWidget<sw::UiText>(row, "bntUnUpgrade/texPrice");
     texNeed = sw::FindWidget<sw::UiText>(row, "bntNeed/texNeed");
     texGuidePrestige = sw::FindWidget<sw::UiText>(row, "bntGuidePrestige/texPrestige");
@@ -86,8 +88,19 @@ void UIOfficeItem::RefreshUI() {
         return;
     OfficeRecord office(*data_);
     SetText(texLevel, "Lv:" + std::to_string(office.GetLevel()));
+    // The button says what the press costs: Free, without its diamond, while the level is
+    // the office tutorial's gift.
+    const bool free = OfficeRecord::UpgradeIsFree();
+    shownFree_ = free;
     const std::string price = NumberFormat::float2String(office.UpgradeDiamond());
-    SetText(texPrice, price);
+    if (texPrice) {
+        if (free)
+            texPrice->SetKey("UI_Free");
+        else
+            texPrice->SetText(price);
+    }
+    if (upgradeDiamond)
+        upgradeDiamond->SetActive(!free);
     SetText(texUnPrice, price);
     SetText(texNum, OfficeFigureText(id_, office.AllNum()));
     SetText(texAddNum, OfficeGainText(id_, data_->AddNum));
@@ -102,6 +115,11 @@ void UIOfficeItem::RefreshUI() {
     Show(bntNeed, gated);
     Show(bntUpgrade, !top && !gated && office.CanUpradeLevel());
     Show(bntUnUpgrade, !top && !gated && !office.CanUpradeLevel());
+}
+
+void UIOfficeItem::Update() {
+    if (data_ && shownFree_ != OfficeRecord::UpgradeIsFree())
+        RefreshUI();
 }
 
 void UIOfficeItem::ReplayParticle() {

@@ -36,18 +36,23 @@ public:
 
 protected:
     void Awake() override;
+    // The office tutorial's end makes the level paid again with no event of its own: the
+    // price follows at the next frame.
+    void Update() override;
 
 private:
     void ReplayParticle();
 
     const OfficeData* data_ = nullptr;
     OfficeID id_ = OfficeID::None;
+    bool shownFree_ = false;  // the upgrade button reads Free
     sw::UiImage* imgIcon = nullptr;
     sw::UiText* texName = nullptr;
     sw::UiText* texLevel = nullptr;
     sw::UiText* texNum = nullptr;
     sw::UiText* texAddNum = nullptr;
     sw::UiText* texPrice = nullptr;
+    sw::GameObject* upgradeDiamond = nullptr;  // the diamond beside the price
     sw::UiText* texUnPrice = nullptr;
     sw::UiText* texNeed = nullptr;
     sw::UiText* texGuidePrestige = nullptr;

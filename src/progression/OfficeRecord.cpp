@@ -7,15 +7,6 @@
 #include "progression/GuideState.h"
 
 namespace Mirvane {
-namespace {
-
-// The office tutorial hands out its one upgrade for free.
-bool InOfficeTutorial() {
-    return !Save::Get(keys::OfficeGuidance) && IsInGuide();
-}
-
-}  // namespace
-
 const OfficeData* OfficeRecord::Find(OfficeID id) {
     return DataManager::Instance().GetOfficeData(id);
 }
@@ -37,7 +28,11 @@ float OfficeRecord::UpgradeDiamond() const {
 }
 
 bool OfficeRecord::CanUpradeLevel() const {
-    return DataManager::Instance().Diamond() >= UpgradeDiamond();
+    return UpgradeIsFree() || DataManager::Instance().Diamond() >= UpgradeDiamond();
+}
+
+bool OfficeRecord::UpgradeIsFree() {
+    return !Save::Get(keys::OfficeGuidance) && IsInGuide();
 }
 
 bool OfficeRecord::IsNeedPrestige() const {
@@ -64,7 +59,7 @@ float OfficeRecord::AllNum() const {
 void OfficeRecord::UpgradeLevel() {
     if (!CanUpradeLevel() || GetLevel() == data_->MaxLevel)
         return;
-    if (!InOfficeTutorial())
+    if (!UpgradeIsFree())
         DataManager::Instance().UseDiamond(UpgradeDiamond());
     SetLevel(GetLevel() + 1);
     EventManager::Instance().Send(EventID::Upgrade, {LayerID::办公室});

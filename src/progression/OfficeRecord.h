@@ -22,7 +22,10 @@ public:
     bool IsMaxLevel() const;
     // DeafDiamond + level.
     float UpgradeDiamond() const;
+    // Diamonds pay the next level, or the level is free now.
     bool CanUpradeLevel() const;
+    // The office tutorial hands out its one upgrade for free: the price a panel shows then.
+    static bool UpgradeIsFree();
     // The office has a prestige gate (AddPrestige is not empty).
     bool IsNeedPrestige() const;
     // Prestige the next level requires; 0 when there is no gate or no entry for the level.

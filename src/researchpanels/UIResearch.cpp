@@ -87,6 +87,7 @@ void UIResearch::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     listen(sw::FindWidget<sw::Button>(panel, "Bg/Info/objLock/btnUnlock"),
            [this] { OnUnlockClick(); });
     ShowObject(particle, false);
+    UIResearchMain::CoverWhileOpen(true);
     if (Bg && Mask)
         Util::DoScaleWithMask(*Mask, *Bg, 0.8f);
     const UIResearchData& opened = Data<UIResearchData>();
@@ -300,6 +301,7 @@ void UIResearch::OnClose() {
         button->RemoveListener(id);
     listeners_.clear();
     RecycleNodes();
+    UIResearchMain::CoverWhileOpen(false);
 }
 
 void UIResearch::DoEvent(EventID eventID, const EventArgs& param) {

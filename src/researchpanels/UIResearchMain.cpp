@@ -97,6 +97,16 @@ void UIResearchMain::Close() {
     SlideOutAndClose(Mask, Bg);
 }
 
+void UIResearchMain::SetCovered(bool covered) {
+    if (Bg)
+        Bg->gameObject().SetActive(!covered);
+}
+
+void UIResearchMain::CoverWhileOpen(bool over) {
+    if (UIResearchMain* overview = UIManager::Instance().GetUI<UIResearchMain>())
+        overview->SetCovered(over);
+}
+
 void UIResearchMain::DrawWorld(bool on) {
     if (CameraManager::HasInstance())
         CameraManager::Instance().SetCullingMask(on);
@@ -110,6 +120,7 @@ void UIResearchMain::RecycleItems() {
 
 void UIResearchMain::OnClose() {
     UIBase::OnClose();
+    SetCovered(false);  // the next opening shows its list even if a panel was still on top
     if (btnClose)
         btnClose->RemoveListener(closeListener_);
     if (btnLevels)

@@ -31,6 +31,11 @@ public:
     // The row of that topic, or null.
     DoResearchItemUI* GetItem(std::string_view topicId) const;
     void Close();
+    // A panel opened over the overview hides its list while it stands there, so the list
+    // never shows round or under the panel on top.
+    void SetCovered(bool covered);
+    // The open overview, covered while `over` stands on it; nothing without one.
+    static void CoverWhileOpen(bool over);
     void OnBackKey() override { Close(); }
     void DoEvent(EventID eventID, const EventArgs& param) override;
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "researchpanels/UIResearchItem.h"
+#include "researchpanels/UIResearchMain.h"
 
 namespace Mirvane {
 
@@ -40,6 +41,7 @@ void UIResearchPanel::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
 
 void UIResearchPanel::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {
     UIBase::OnOpen(data);
+    UIResearchMain::CoverWhileOpen(true);
     auto listen = [this](sw::Button* button, std::function<void()> action) {
         if (button)
             listeners_.emplace_back(button, button->AddListener(std::move(action)));
@@ -110,6 +112,7 @@ void UIResearchPanel::OnClose() {
         button->RemoveListener(id);
     listeners_.clear();
     RecycleRows();
+    UIResearchMain::CoverWhileOpen(false);
     EnableCameraTouch(true);
 }
 

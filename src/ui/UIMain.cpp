@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/NumberFormat.h"
 #include "core/Save.h"
+#include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
@@ -129,6 +130,10 @@ void UIMain::WireButtons() {
     if (sw::GameObject* paper = bntPaper())
         if (auto* button = paper->GetComponent<sw::Button>())
             button->AddListener([this] { PaperCarReady(); });
+    // The star beside the money is named where a player asks about it.
+    if (sw::GameObject* prestige = Object("rtPrestige"))
+        if (auto* button = prestige->GetComponent<sw::Button>())
+            button->AddListener([] { TipsManager::Instance().ShowTips("UI_PrestigeTip"); });
 }
 
 void UIMain::OpenPanel(const std::string& type) const {

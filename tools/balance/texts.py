@@ -383,6 +383,10 @@ UI = {
     "UI_Money": ("Money", "钞票", "鈔票", "お金", "돈"),
     "UI_Diamonds": ("Diamonds", "钻石", "鑽石", "ダイヤ", "다이아"),
     "UI_Prestige": ("Prestige", "声望", "聲望", "名声", "명성"),
+    "UI_PrestigeTip": ("⭐ Prestige: prize winners bring it, office levels need it.",
+                       "⭐ 声望：中奖顾客带来，办公室升级需要。", "⭐ 聲望：中獎顧客帶來，辦公室升級需要。",
+                       "⭐ 名声：当選者が運び、オフィス強化に必要。",
+                       "⭐ 명성: 당첨자가 가져오고, 사무실 레벨에 필요해요."),
     # main screen
     "UI_Tasks": ("Tasks", "任务", "任務", "タスク", "임무"),
     "UI_Research": ("Research", "研究", "研究", "研究", "연구"),
@@ -666,8 +670,10 @@ GUIDE = {
                        "來擴建停車場：車多了，顧客就多了。這次免費！",
                        "駐車場を広げよう。車が増えればお客さんも増えます。今回は無料！",
                        "주차장을 넓혀요. 차가 많아지면 손님도 많아져요. 이번엔 무료!"),
-    "Guide_Office_4": ("Prize winners bring prestige. Keep an eye on it!",
-                       "中奖顾客会带来声望，记得留意哦！", "中獎顧客會帶來聲望，記得留意喔！",
-                       "当選者は名声を運んできます。チェックしておこう！",
-                       "당첨자는 명성을 가져와요. 잘 지켜보세요!"),
+    "Guide_Office_4": ("That ⭐ at the top is your prestige: every prize winner adds some, and "
+                       "higher office levels need it.",
+                       "顶部的⭐就是你的声望：每位中奖顾客都会增加声望，办公室的高等级需要它。",
+                       "頂部的⭐就是你的聲望：每位中獎顧客都會增加聲望，辦公室的高等級需要它。",
+                       "上の⭐があなたの名声です。当選者が来るたびに増え、オフィスの上位レベルに必要です。",
+                       "위쪽의 ⭐가 명성이에요. 당첨자가 올 때마다 늘고, 높은 사무실 레벨에 필요해요."),
 }

@@ -75,12 +75,9 @@ void UiText::Update() {
         FinishReveal();
 }
 
-void UiText::Draw(const UiDrawContext& ctx) {
-    float alpha = DrawColor(ctx.alpha).a;
-    if (alpha <= 0)
-        return;
+TextLayoutResult UiText::Layout(const Rect& screen, float pixelsPerUnit) const {
     TextStyle style;
-    style.pixelSize = static_cast<int>(std::lround(fontSize_ * ctx.unitScale.y));
+    style.pixelSize = static_cast<int>(std::lround(fontSize_ * pixelsPerUnit));
     style.color = DrawColor(1);
     style.color.a = 1;
     style.hAlign = hAlign_;
@@ -88,7 +85,14 @@ void UiText::Draw(const UiDrawContext& ctx) {
     style.wrap = wrap_;
     style.richText = richText_;
     style.lineSpacing = lineSpacing_;
-    TextLayoutResult layout = LayoutText(text(), style, ctx.screen, FontLibrary::Instance());
+    return LayoutText(text(), style, screen, FontLibrary::Instance());
+}
+
+void UiText::Draw(const UiDrawContext& ctx) {
+    float alpha = DrawColor(ctx.alpha).a;
+    if (alpha <= 0)
+        return;
+    TextLayoutResult layout = Layout(ctx.screen, ctx.unitScale.y);
     if (outlineWidth_ > 0) {
         // Eight copies round the glyph make an outline of even width on a thin font.
         float w = std::max(1.0f, outlineWidth_ * ctx.unitScale.y);

@@ -71,6 +71,10 @@ public:
         caretColor_ = color;
     }
 
+    // How the whole text lays out in a screen rectangle at `pixelsPerUnit` (what Draw draws),
+    // so a tool can tell whether it fits its box.
+    TextLayoutResult Layout(const Rect& screen, float pixelsPerUnit) const;
+
     void Draw(const UiDrawContext& ctx) override;
 
 protected:
