@@ -87,6 +87,14 @@ void UIStatistics::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     visits_ = GraphAt(gameObject(), "Bg/Visits/Graph");
     sold_ = GraphAt(gameObject(), "Bg/Sold/Graph");
     share_ = GraphAt(gameObject(), "Bg/Share/Graph");
+    if (share_) {
+        // The sources' names are the longest labels: two lines of them fit under the bars in
+        // every language.
+        sw::BarGraphStyle style;
+        style.labelSize = 24;
+        style.labelHeight = 64;
+        share_->SetStyle(style);
+    }
 }
 
 void UIStatistics::OnOpen(const std::shared_ptr<sw::UiPanelData>& data) {

@@ -129,6 +129,8 @@ std::vector<std::string> TextFaults(const char* panel) {
         auto* text = p.object->GetComponent<sw::UiText>();
         if (!p.shown || !text || !text->enabled() || text->text().empty() || !Below(*p.object, panel))
             return;
+        if (p.screen.width <= 0 || p.screen.height <= 0)
+            return;  // scaled to nothing: a tip not showing
         sw::TextLayoutResult layout = text->Layout(p.screen, scale);
         texts.push_back({PathOf(*p.object), text->text(), p.screen, InkOf(layout)});
         if (layout.size.x > p.screen.width + kSlack ||
