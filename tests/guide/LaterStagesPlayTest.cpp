@@ -10,6 +10,8 @@
 #include "ads/UIHouseAd.h"
 #include "core/DataManager.h"
 #include "core/GameDataManager.h"
+#include "core/LocalizationManager.h"
+#include "core/NumberFormat.h"
 #include "core/Save.h"
 #include "core/TimeTool.h"
 #include "core/UIManager.h"
@@ -17,7 +19,11 @@
 #include "customers/NPCManager.h"
 #include "guide/FollowFingers.h"
 #include "guide/GuideManager.h"
+#include "officepanels/UIOfficeItem.h"
+#include "officepanels/UIOffices.h"
 #include "offline/UIOFFLINEINCOME.h"
+#include "platform/ui/Panels.h"
+#include "platform/ui/UiText.h"
 #include "progression/GuidePointer.h"
 #include "progression/OfficeRecord.h"
 #include "shop/CounterRecord.h"
@@ -248,6 +254,57 @@ TEST(LaterStagesPlay, AStageMetAtStartUpWaitsForTheWelcomeBackPanel) {
     ASSERT_TRUE(GuideManager::Instance().IsInGuide());
     EXPECT_TRUE(Follow(
         game, [] { return Cleared(GuideID::研究引导); }, kStageLimit));
+}
+
+}  // namespace
+}  // namespace Mirvane::test
+
+namespace Mirvane::test {
+namespace {
+
+// What the first office row's upgrade button reads, or nothing while it is not shown.
+std::string FirstOfficePrice() {
+    auto* panel = UIManager::Instance().GetUI<UIOffices>();
+    if (!panel || panel->items.empty())
+        return {};
+    sw::Transform* button = panel->items.front()->transform().Find("bntUpgrade");
+    if (!button || !button->gameObject().activeInHierarchy())
+        return {};
+    auto* text = sw::FindWidget<sw::UiText>(button->gameObject(), "texPrice");
+    return text ? text->text() : std::string();
+}
+
+// The office stage's level is free and its button says so; once the stage is over the same
+// button shows the diamonds the next press takes, and takes exactly those.
+TEST(LaterStagesPlay, TheOfficeButtonShowsWhatItsPressCosts) {
+    GameHarness game;
+    BootPastTheNewbieStage(game, false);
+    DataManager::Instance().SetDiamond(3);  // short of the first level's price
+    WinnerAtTheDoor();
+    ASSERT_TRUE(Follow(
+        game, [] { return UIManager::Instance().GetUI<UIFinger>() && !FirstOfficePrice().empty(); },
+        kStageLimit));
+    EXPECT_EQ(FirstOfficePrice(), LocalizationManager::Instance().GetValue("UI_Free"));
+    ASSERT_TRUE(Follow(
+        game, [] { return Cleared(GuideID::办公室引导); }, kStageLimit));
+    EXPECT_TRUE(FirstOfficeLevelled());
+    EXPECT_DOUBLE_EQ(DataManager::Instance().Diamond(), 3);  // the free level took nothing
+
+    DataManager::Instance().SetDiamond(20);
+    UIManager::Instance().CloseAllTopUI();  // then the offices are opened again, as on the map
+    game.StepSeconds(1);
+    UIManager::Instance().OpenUI<UIOffices>(UILevel::PopUp);
+    game.StepSeconds(1);
+    const std::string price = FirstOfficePrice();
+    const OfficeRecord first(*OfficeRecord::Find(OfficeID::Office_1));
+    ASSERT_EQ(price, NumberFormat::float2String(first.UpgradeDiamond()));
+    const int level = first.GetLevel();
+    auto* panel = UIManager::Instance().GetUI<UIOffices>();
+    ASSERT_NE(panel, nullptr);
+    game.Tap(MiddleOf(*panel->items.front()->transform().Find("bntUpgrade")));
+    game.StepSeconds(0.2);
+    EXPECT_EQ(first.GetLevel(), level + 1);
+    EXPECT_DOUBLE_EQ(DataManager::Instance().Diamond(), 20 - std::stod(price));
 }
 
 }  // namespace

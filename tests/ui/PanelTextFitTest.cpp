@@ -127,7 +127,8 @@ std::vector<std::string> TextFaults(const char* panel) {
     std::vector<Laid> texts;
     ui.ForEachPlaced([&](const sw::UiSystem::Placed& p) {
         auto* text = p.object->GetComponent<sw::UiText>();
-        if (!p.shown || !text || !text->enabled() || text->text().empty() || !Below(*p.object, panel))
+        if (!p.shown || !text || !text->enabled() || text->text().empty() ||
+            !Below(*p.object, panel))
             return;
         if (p.screen.width <= 0 || p.screen.height <= 0)
             return;  // scaled to nothing: a tip not showing
@@ -145,9 +146,9 @@ std::vector<std::string> TextFaults(const char* panel) {
               << t.box.width << "x" << t.box.height;
         if (t.path.ends_with("[overflows]"))
             faults.push_back(where.str() + ": runs out of its box");
-        if (t.ink.width > 0 && (t.ink.x < -kSlack || t.ink.y < -kSlack ||
-                                t.ink.x + t.ink.width > screen.x + kSlack ||
-                                t.ink.y + t.ink.height > screen.y + kSlack))
+        if (t.ink.width > 0 &&
+            (t.ink.x < -kSlack || t.ink.y < -kSlack || t.ink.x + t.ink.width > screen.x + kSlack ||
+             t.ink.y + t.ink.height > screen.y + kSlack))
             faults.push_back(where.str() + ": runs off the screen");
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (Overlap(t.ink, texts[j].ink))
