@@ -430,9 +430,19 @@ void GuideManager::OpenOfficeUI() {
     auto data = std::make_shared<UIOfficesData>();
     data->IsGuide = true;
     auto* panel = UIManager::Instance().OpenUI<UIOffices>(UILevel::PopUp, data);
-    // The stage's level is free (OfficeRecord::UpgradeIsFree), so the first row shows its
-    // upgrade button reading Free whatever the wallet holds.
     UIOfficeItem* first = panel && !panel->items.empty() ? panel->items.front() : nullptr;
+    if (first && first->data()) {
+        // The stage gives the first level: a wallet short of its diamonds is made up to the
+        // price, so the finger stands on a button that buys instead of one that asks for an
+        // advert.
+        OfficeRecord office(*first->data());
+        DataManager& wallet = DataManager::Instance();
+        const double shortBy = office.UpgradeDiamond() - wallet.Diamond();
+        if (!office.IsMaxLevel() && shortBy > 0) {
+            wallet.AddDiamond(shortBy);
+            first->RefreshUI();
+        }
+    }
     PointAt(ShownButton(first ? &first->gameObject() : nullptr, {"bntUpgrade"}));
 }
 

@@ -28,7 +28,7 @@ float OfficeRecord::UpgradeDiamond() const {
 }
 
 bool OfficeRecord::CanUpradeLevel() const {
-    return UpgradeIsFree() || DataManager::Instance().Diamond() >= UpgradeDiamond();
+    return DataManager::Instance().Diamond() >= UpgradeDiamond();
 }
 
 bool OfficeRecord::UpgradeIsFree() {

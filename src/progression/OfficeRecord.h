@@ -22,7 +22,6 @@ public:
     bool IsMaxLevel() const;
     // DeafDiamond + level.
     float UpgradeDiamond() const;
-    // Diamonds pay the next level, or the level is free now.
     bool CanUpradeLevel() const;
     // The office tutorial hands out its one upgrade for free: the price a panel shows then.
     static bool UpgradeIsFree();

@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Panels.h"
 #include "platform/ui/UiImage.h"
 #include "researchpanels/DoResearchItemUI.h"
@@ -98,8 +99,14 @@ void UIResearchMain::Close() {
 }
 
 void UIResearchMain::SetCovered(bool covered) {
-    if (Bg)
-        Bg->gameObject().SetActive(!covered);
+    if (!Bg)
+        return;
+    // Faded out rather than switched off, so its rows still hear the research they count.
+    auto* fade = Bg->gameObject().GetComponent<sw::FadeGroup>();
+    if (!fade)
+        fade = Bg->gameObject().AddComponent<sw::FadeGroup>();
+    fade->SetAlpha(covered ? 0 : 1);
+    fade->SetBlocksRaycasts(!covered);
 }
 
 void UIResearchMain::CoverWhileOpen(bool over) {

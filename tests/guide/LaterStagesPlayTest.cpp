@@ -4,6 +4,7 @@
 // another runs waits for it; one whose moment passed while it waited is dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
