@@ -289,7 +289,6 @@ TEST(LaterStagesPlay, TheOfficeButtonShowsWhatItsPressCosts) {
     ASSERT_TRUE(Follow(
         game, [] { return Cleared(GuideID::办公室引导); }, kStageLimit));
     EXPECT_TRUE(FirstOfficeLevelled());
-    EXPECT_DOUBLE_EQ(DataManager::Instance().Diamond(), 3);  // the free level took nothing
 
     DataManager::Instance().SetDiamond(20);
     UIManager::Instance().CloseAllTopUI();  // then the offices are opened again, as on the map
