@@ -134,9 +134,29 @@ def shelf_nav(c):
                                  nav_obstacle("Shelf", (SHELF_X - COUNTER_X, 0), (1.6, 6.6))])
 
 
+def counter_rails():
+    """Low rails along the counters' front, across each gap between two desks and from the end
+    desks to the walls: behind them is the staff's side of the counters."""
+    x0, z0, x1, z1 = SALES
+    half = 2.8  # half the desk's length on the floor (its nav obstacle)
+    spans = [(z0, COUNTER_Z[0] - half)]
+    spans += [(COUNTER_Z[c] + half, COUNTER_Z[c + 1] - half) for c in range(COUNTERS - 1)]
+    spans.append((COUNTER_Z[-1] + half, z1))
+    rails = []
+    for k, (a, b) in enumerate(spans):
+        length = b - a
+        rails.append(node("CounterRail_%d" % k, pos=[COUNTER_FRONT + 0.1, 0, (a + b) / 2],
+                          children=[
+            rbox("Bar", [0, 0.85, 0], [0.1, 0.1, length], GOLD, 0.04),
+            rbox("PostA", [0, 0.45, -length / 2 + 0.1], [0.12, 0.9, 0.12], GOLD, 0.04),
+            rbox("PostB", [0, 0.45, length / 2 - 0.1], [0.12, 0.9, 0.12], GOLD, 0.04)]))
+    return node("CounterRails", children=rails)
+
+
 def counters():
     colors, kinds = card_colors(), counter_kinds()
-    return node("Counters", children=[counter(c, kinds[c], colors) for c in range(COUNTERS)])
+    return node("Counters", children=[counter(c, kinds[c], colors) for c in range(COUNTERS)]
+                + [counter_rails()])
 
 
 GOODS_STAGES = 15
@@ -258,6 +278,8 @@ def office():
 
 def sales_floor():
     x0, z0, x1, z1 = SALES
+    # Customers walk only in front of the counters (COUNTER_FRONT).
+    x1 = COUNTER_FRONT
     return node("SalesFloor", children=[
         nav_surface("NavFloor", 0, ((x0 + x1) / 2, (z0 + z1) / 2), (x1 - x0, z1 - z0)),
         hall(), counters(), food_stores(), cashiers(), prize_desk(), office()])

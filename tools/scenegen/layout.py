@@ -36,6 +36,9 @@ EXTEND_WALL_Z = 42.0                 # lines 3.. stand behind it until bought
 LINE_X = (9.0, 39.0)
 COUNTER_Z = [-32.0 + 8.4 * i for i in range(COUNTERS)]
 COUNTER_X = 33.5
+# The counters' front: desks and shelves behind it are the staff's side, off the customers'
+# floor, so a walk between two counters never finds its way into the dead ends back there.
+COUNTER_FRONT = COUNTER_X - 1.4
 SHELF_X = 39.5
 FOOD_X = [3.2 + 4.2 * i for i in range(7)]
 FOOD_Z = -37.5
