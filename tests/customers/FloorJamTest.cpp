@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/GameDataManager.h"
@@ -16,7 +18,9 @@
 #include "platform/framework/Resources.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "support/GameRun.h"
 #include "support/TestData.h"
 #include "support/TreeFromText.h"
@@ -172,6 +176,78 @@ TEST_F(FloorJam, TenCustomersSentToOneStandingPointSpreadOverTheCounter) {
         for (const NPC* owner : owners)
             EXPECT_EQ(owner, nullptr) << "counter " << counter;
 }
+
+// Walks from one counter to another along the row of counters, each by a small crowd that
+// leaves together. The floor between two desks once led behind them, to the shelves and the
+// dead ends beside the cart lane: paths through the sales floor's long strips took that way
+// round, and walkers meeting in the gaps between desks stood there for good. Every walk must
+// stay on the customers' side of the desks and end at a standing point of the counter.
+struct CounterWalk {
+    const char* name;
+    const char* from;  // the marker the crowd sets off from
+    int counter;       // index of the counter it heads for
+    friend void PrintTo(const CounterWalk& walk, std::ostream* out) { *out << walk.name; }
+};
+
+class FloorJamCounterWalk : public FloorJam, public ::testing::WithParamInterface<CounterWalk> {};
+
+TEST_P(FloorJamCounterWalk, StaysInFrontOfTheDesks) {
+    const CounterWalk walk = GetParam();
+    PointNode* from = PointManager::Instance().FindNode(walk.from);
+    ASSERT_NE(from, nullptr) << walk.from;
+    // The desks' middle: a customer beyond it stands behind a counter.
+    float desks = 1e9f;
+    for (int c = 1; c <= 6; ++c) {
+        sw::GameObject* stand = sw::World::Current().Find("CounterStand_" + std::to_string(c));
+        ASSERT_NE(stand, nullptr) << c;
+        desks = std::min(desks, stand->transform().position().x);
+    }
+    std::vector<NPC*> crowd = Customers(3);
+    ASSERT_EQ(crowd.size(), 3u);
+    for (size_t i = 0; i < crowd.size(); ++i)
+        crowd[i]->transform().SetPosition(from->Position() +
+                                          sw::Vector3{-0.7f * static_cast<float>(i), 0, 0});
+    run_->StepSeconds(kFrame, kFrame);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        NPC& npc = *crowd[i];
+        npc.counterIndexs = {walk.counter};
+        npc.isGetCounterPoints = true;
+        npc.randomPointIndex = {static_cast<int>(i) * 2};  // spots apart
+        npc.SetScratchcardPos();
+    }
+    float deepest = -1e9f;
+    std::string who;
+    auto arrived = [&] {
+        for (NPC* npc : crowd) {
+            const sw::Vector3 at = npc->transform().position();
+            if (at.x > deepest) {
+                deepest = at.x;
+                who = npc->DescribeState();
+            }
+        }
+        return std::all_of(crowd.begin(), crowd.end(), [](NPC* n) { return n->IsReach; });
+    };
+    EXPECT_TRUE(StepUntil(arrived))
+        << "the crowd is still on its way to counter " << walk.counter + 1;
+    EXPECT_LT(deepest, desks) << "a customer walked behind the counters, to x " << deepest << " ("
+                              << who << ")";
+    for (NPC* npc : crowd)
+        EXPECT_FALSE(npc->IsCounterTaken()) << npc->DescribeState();
+    EXPECT_EQ(WatchdogMoves(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlongTheCounters, FloorJamCounterWalk,
+                         ::testing::Values(CounterWalk{"DoorToCounter1", "顾客路径_0", 0},
+                                           CounterWalk{"DoorToCounter2", "顾客路径_0", 1},
+                                           CounterWalk{"DoorToCounter3", "顾客路径_0", 2},
+                                           CounterWalk{"Counter1ToCounter4", "柜台_1_2", 3},
+                                           CounterWalk{"Counter1ToCounter6", "柜台_1_2", 5},
+                                           CounterWalk{"Counter4ToCounter1", "柜台_4_3", 0},
+                                           CounterWalk{"Counter6ToCounter2", "柜台_6_3", 1},
+                                           CounterWalk{"Counter6ToCounter1", "柜台_6_3", 0}),
+                         [](const ::testing::TestParamInfo<CounterWalk>& walk) {
+                             return walk.param.name;
+                         });
 
 // Every paying customer visits every food area at its one interaction point.
 TEST_F(FloorJam, TwentyCustomersAtOneFoodPointAllGetServed) {
