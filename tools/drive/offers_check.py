@@ -35,7 +35,9 @@ def text_at(game, path):
 
 
 def money(game):
-    return float(game.get("Money"))
+    """The purse apart from the bills customers paid meanwhile: the shop keeps serving while an
+    advert plays, and a bill landing in a check's window is not the offer's doing."""
+    return float(game.get("Money")) - game.summary()["floor"]["money_earned"]
 
 
 def watch_to_the_end(game):
