@@ -1,5 +1,7 @@
 #include "production/LineParts.h"
 
+#include <algorithm>
+
 #include "core/Colors.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -70,6 +72,9 @@ void PaperMachine::PlayPart(int index) {
 }
 
 void PaperMachine::CreateScratchcard(int index, float rate, float /*duration*/) {
+    // An order longer than one roll (the count left can pass a full roll's) shows a full roll,
+    // never one blown up across the whole shop.
+    rate = std::clamp(rate, 0.0f, 1.0f);
     if (sw::GameObject* roll = paperRound[index % 3])
         roll->transform().SetLocalScale({1, rate, rate});
 }
