@@ -31,6 +31,13 @@ struct Bounds {
         Encapsulate(b.min);
         Encapsulate(b.max);
     }
+    // How far along `direction` the box's farthest corner lies.
+    float FarthestAlong(Vector3 direction) const {
+        float far = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            far += std::max(min[axis] * direction[axis], max[axis] * direction[axis]);
+        return far;
+    }
     bool Contains(Vector3 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z &&
                p.z <= max.z;

@@ -97,10 +97,11 @@ void DrawCollector::Collect(RenderScene& scene, const Camera& camera,
             continue;
         sceneBounds.Encapsulate(c.bounds);
         if (view.Intersects(c.bounds))
-            visibleChunks.emplace_back(out.view.MultiplyPoint(c.bounds.center()).z,
+            visibleChunks.emplace_back(c.bounds.FarthestAlong(out.cameraForward),
                                        static_cast<int>(i));
     }
-    // Near to far, so the depth test throws away hidden pixels before they are shaded.
+    // By the nearest far corner first: what stands on a floor goes before the floor under it,
+    // so the depth test throws away hidden pixels before they are shaded.
     std::sort(visibleChunks.begin(), visibleChunks.end());
     for (auto [depth, i] : visibleChunks) {
         const StaticChunk& c = chunks[static_cast<size_t>(i)];

@@ -100,10 +100,14 @@ void StaticBatcher::Rebuild(StaticChunk& chunk, const MeshLibrary& meshes) {
     chunk.shadowIndices.clear();
     chunk.bounds = {};
     const Vector3 forward = viewForward_;
-    std::sort(chunk.members.begin(), chunk.members.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-        return Vector3::Dot(a->transform().position(), forward) <
-               Vector3::Dot(b->transform().position(), forward);
-    });
+    std::vector<std::pair<float, MeshRenderer*>> order;
+    for (MeshRenderer* r : chunk.members)
+        order.emplace_back(
+            meshes.Get(r->meshId()).bounds.Transformed(r->MeshMatrix()).FarthestAlong(forward), r);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < order.size(); ++i)
+        chunk.members[i] = order[i].second;
     const Vector3 awayFromView = cullForView_ ? viewForward_ : Vector3{};
     // The shadow pass draws the faces turned from the sun; those facing it would be culled.
     const Vector3 towardSun = cullForView_ ? -sunDirection_ : Vector3{};

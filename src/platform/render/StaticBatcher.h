@@ -56,10 +56,11 @@ public:
 
     // Brings membership and geometry up to date with the renderers: picks up new and changed
     // static renderers, lets go of those no longer eligible, rebuilds what changed.
-    // A rebuilt chunk lists its objects near to far along `viewForward`, so hidden pixels are
-    // skipped early. With `cullForView` (an orthographic camera, whose angle the game never
-    // changes) it leaves out the triangles facing away from the view, and from its shadow copy
-    // those facing the sun: the device would throw them away after their most costly step.
+    // A rebuilt chunk lists its objects by how far along `viewForward` their farthest corner
+    // lies, so what stands on a floor comes before the floor and hidden pixels are skipped
+    // early. With `cullForView` (an orthographic camera, whose angle the game never changes)
+    // it leaves out the triangles facing away from the view, and from its shadow copy those
+    // facing the sun: the device would throw them away after their most costly step.
     // A new view or sun direction rebuilds every chunk.
     void Sync(const std::vector<MeshRenderer*>& renderers, const MeshLibrary& meshes,
               Vector3 viewForward, bool cullForView, const Lighting& lighting);

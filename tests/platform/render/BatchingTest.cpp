@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
 #include "platform/render/DrawCollector.h"
 #include "platform/render/MaterialLibrary.h"
@@ -113,6 +115,28 @@ TEST_F(BatchingTest, StaticPropsMergeAndAMovedOneRebuildsOnlyItsChunk) {
     EXPECT_EQ(ChunkTriangles(p), 98 * (boxTriangles - 2));
     ASSERT_EQ(p.transparent.size(), 1u);
     EXPECT_EQ(p.transparent[0].instanceCount, 1u);
+}
+
+TEST_F(BatchingTest, AMergedChunkDrawsEachObjectOnceWithWhatStandsOnTheFloorFirst) {
+    // A wide floor whose middle lies nearer the tilted camera than the props standing on its
+    // far side: by their middles the floor would go first and hide nothing.
+    camera->transform().SetPositionAndRotation({0, 30, -30}, Quaternion::Euler(45, 0, 0));
+    MeshRenderer* floor = Add(MeshKind::Box, {0, 0, 0}, true);
+    floor->SetMesh(MeshKind::Box, {20, 0.2f, 20});
+    std::vector<MeshRenderer*> props;
+    for (int i = 0; i < 5; ++i)
+        props.push_back(Add(MeshKind::Box, {float(i) * 2 + 1, 0.6f, 6}, true));  // one grid cell
+    FramePacket p = Collect();
+    std::vector<const MeshRenderer*> drawn;
+    for (const auto& b : p.opaque) {
+        ASSERT_GE(b.chunk, 0);
+        const StaticChunk& c = (*p.chunks)[static_cast<size_t>(b.chunk)];
+        drawn.insert(drawn.end(), c.members.begin(), c.members.end());
+    }
+    ASSERT_EQ(drawn.size(), 6u);
+    for (const MeshRenderer* r : props)
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), r), 1) << "each prop exactly once";
+    EXPECT_EQ(drawn.back(), floor) << "the floor under them comes last";
 }
 
 TEST_F(BatchingTest, MergedGeometryKeepsWhatFacesTheCameraAndTheShadowKeepsWhatFacesAway) {
