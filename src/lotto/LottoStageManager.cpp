@@ -11,6 +11,7 @@
 #include "core/TimeTool.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
+#include "lotto/DrawResult.h"
 #include "lotto/LottoDraw.h"
 #include "lotto/UIPowerBall.h"
 #include "platform/base/Log.h"
@@ -35,24 +36,20 @@ void LottoStageManager::Init() {
     LottoPrizeSlot::Instance().served = this;
     LottoClockSlot::Instance().served = this;
     PowerBallPanelSlot::Instance().served = this;
+    passers_.Start(world().time().realtimeSinceStartup());
     drawEnd_ = EventManager::Instance().Register(
         EventID::LottoStateChange, [this](int, const EventArgs& param) {
             if (param[0].Is<bool>() && !param[0].As<bool>() && IsLottoStageing()) {
                 CloseLottoStage();
                 PlayMapParticle("PowerBallFinish");
+                AnnounceDrawResult(ProfitPrice());
             }
         });
     if (!IsLottoStageing())
         return;
     // A draw was running when the game stopped: it runs on for what is left of its time.
-    double start = BaginLottoTime();
-    const double now = TimeTool::NowTime2Double(world().time());
-    const double elapsed = TimeTool::WallElapsed(now, start);
-    if (start != BaginLottoTime())
-        Save::Set(keys::GetBaginLottoTime, start);  // the clock went back: it runs from now
-    RemianLottoTime = std::min(lottoContinueTime, lottoContinueTime - elapsed);
+    RemianLottoTime = WallSecondsLeft();
     if (RemianLottoTime <= 0) {
-        RemianLottoTime = 0;
         CloseLottoStage();  // over while away: the share waits, no balls, no winner
         return;
     }
@@ -136,11 +133,22 @@ float LottoStageManager::NpcJointOdds() {
            100;
 }
 
-float LottoStageManager::ExperctedPrice() {
-    return NpcJointOdds() * Price() * 10 * static_cast<float>(OfficeManager::NpcCreateCount());
+float LottoStageManager::ExpectedTickets() const {
+    const double passers =
+        passers_.Expected(world().time().realtimeSinceStartup(), lottoContinueTime)
+            .value_or(kPassersPerPlace * OfficeManager::NpcCreateCount());
+    const int perJoin = IsShopaholicBoost() ? 2 : 1;
+    return static_cast<float>(passers) * NpcJointOdds() * static_cast<float>(perJoin);
 }
 
+float LottoStageManager::ExperctedPrice() const {
+    return Odds() * Price() * ExpectedTickets() / 100;
+}
+
+// Every paying customer asks once, at the stage's turning: the asking is the count of passers
+// the forecast reads, draw or no draw.
 bool LottoStageManager::CanJoinLotto() {
+    passers_.Pass(world().time().realtimeSinceStartup());
     return IsLottoStageing() && sw::random::Rules().Range(0.0f, 1.0f) < NpcJointOdds();
 }
 
@@ -160,27 +168,36 @@ void LottoStageManager::OpenLottoStage() {
     EventManager::Instance().Send(EventID::LottoStateChange, {true});
 }
 
-// One second off the clock every real second; at zero the ball machine draws, and announces
-// the end when its balls are out.
+// The player's clock since the draw's start; a clock set back restarts the count from now.
+double LottoStageManager::WallSecondsLeft() {
+    double start = BaginLottoTime();
+    const double elapsed = TimeTool::WallElapsed(TimeTool::NowTime2Double(world().time()), start);
+    if (start != BaginLottoTime())
+        Save::Set(keys::GetBaginLottoTime, start);
+    return std::max(0.0, std::min(lottoContinueTime, lottoContinueTime - elapsed));
+}
+
+// Read every frame, so a clock moved on (or a night away) ends the selling time at the frame
+// it passes; at zero the ball machine draws, and announces the end when its balls are out.
 void LottoStageManager::StartCountdown() {
     countdown_.Cancel();
-    countdown_ = sw::timer::Start(
-        {.duration = RemianLottoTime,
-         .interval = 1,
-         .time = sw::timer::TimeMode::Real,
-         .owner = this,
-         .onUpdate =
-             [this](const sw::timer::Tick&) {
-                 RemianLottoTime = std::max(0.0, RemianLottoTime - 1);
-             },
-         .onComplete =
-             [this] {
-                 RemianLottoTime = 0;
-                 if (LottoDraw* machine = LottoDrawSlot::Instance().served)
-                     machine->DrawBalls();
-                 else
-                     EventManager::Instance().Send(EventID::LottoStateChange, {false});
-             }});
+    countdown_ = sw::timer::Start({.duration = sw::timer::kForever,
+                                   .interval = 0,
+                                   .time = sw::timer::TimeMode::Real,
+                                   .owner = this,
+                                   .onUpdate = [this](const sw::timer::Tick&) {
+                                       RemianLottoTime = WallSecondsLeft();
+                                       if (RemianLottoTime <= 0)
+                                           EndOfSelling();
+                                   }});
+}
+
+void LottoStageManager::EndOfSelling() {
+    countdown_.Cancel();
+    if (LottoDraw* machine = LottoDrawSlot::Instance().served)
+        machine->DrawBalls();
+    else
+        EventManager::Instance().Send(EventID::LottoStateChange, {false});
 }
 
 void LottoStageManager::CloseLottoStage() {

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/Ids.h"
 #include "customers/LottoEntry.h"
+#include "lotto/LottoPassers.h"
 #include "map/MapPanels.h"
 #include "platform/scene/Singleton.h"
 #include "platform/timer/Timer.h"
@@ -22,9 +23,15 @@ class LottoStageManager : public sw::SingletonComponent<LottoStageManager>,
                           public PowerBallPanelSeam {
 public:
     static constexpr double kDefaultShare = 30;
+    // Paying customers passing the stage in a draw, per car-park place the offices allow, for
+    // the forecast before the shop's own pace has been watched for a whole draw (measured in
+    // play: a place turns over about every 100 s and half the visitors are prize winners, who
+    // do not pass the stage).
+    static constexpr double kPassersPerPlace = 1.5;
 
     double lottoContinueTime = 300;
-    // Seconds left in the running draw (kept in memory; worked out again at a restart).
+    // Seconds left in the running draw, on the player's clock from the draw's start, as at a
+    // restart: the draw and a research job keep the same time, whatever the game's time scale.
     double RemianLottoTime = 0;
 
     // The saved state.
@@ -50,7 +57,10 @@ public:
     float TopPrice() const;
     static float OpenPrice();
     static float NpcJointOdds();
-    static float ExperctedPrice();
+    // What the house can expect from a draw opened now: the share (30 until fixed) of the
+    // tickets that the customers passing the stage at the shop's present pace will buy.
+    float ExperctedPrice() const;
+    float ExpectedTickets() const;
 
     bool CanJoinLotto() override;
     void NpcJoinLotto() override;
@@ -73,9 +83,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    double WallSecondsLeft();
     void StartCountdown();
+    void EndOfSelling();
 
     sw::timer::Timer countdown_;
+    LottoPassers passers_;
     EventManager::Registration drawEnd_{};
 };
 

@@ -15,6 +15,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "progression/GuideState.h"
@@ -96,7 +98,8 @@ void UIPowerBall::OnInit(const std::shared_ptr<sw::UiPanelData>& data) {
     if (Bg) {
         LottoStageManager& stage = Stage();
         const bool dialNeeded = !stage.CanAcceptPrize() && stage.IsPay() && !stage.IsSetOdds();
-        Util::DoMoveUp(*Bg, dialNeeded ? kDialShownY : kDialHiddenY);
+        ShowDial(dialNeeded, 0);
+        Util::DoMoveUp(*Bg, kBottomMargin);
     }
     if (imgCursor) {
         imgCursor->SetContact(false);
@@ -159,6 +162,7 @@ void UIPowerBall::OnClose() {
         if (sw::Button* button = handle.Get())
             button->RemoveAllListeners();
     trail_.Kill();
+    fold_.Kill();
     myTween.Kill();
 }
 
@@ -192,14 +196,17 @@ void UIPowerBall::RefreshUI() {
     for (sw::GameObject* group : {rtOpen, rtUnOpen, rtRemainTime, rtGetMoney})
         Show(group, false);
     Show(bntAdsOpen, false);
-    Show(texExpected, !stage.IsPay());
-    Show(texCurrent, stage.IsPay());
+    // A forecast until the share is fixed and the draw sells; from then on what it has sold.
+    Show(texExpected, !stage.IsSetOdds());
+    Show(texCurrent, stage.IsSetOdds());
     SetText(texPrice, Money(LottoStageManager::Price()));
+    // The takings are the house's: what collecting pays. The top prize is the winner's part of
+    // the ticket money, never the player's, so it is shown beside them and not added in.
     if (stage.IsSetOdds()) {
-        SetText(texExpercted, Money(stage.ProfitPrice() + stage.TopPrice()));
+        SetText(texExpercted, Money(stage.ProfitPrice()));
         SetText(texTopPrice, Money(stage.TopPrice()));
     } else {
-        SetText(texExpercted, Money(LottoStageManager::ExperctedPrice()));
+        SetText(texExpercted, Money(stage.ExperctedPrice()));
         SetText(texTopPrice, "0");
     }
     if (stage.CanAcceptPrize()) {
@@ -233,12 +240,30 @@ void UIPowerBall::ShowShare(bool pop) {
     tween::DOScale(t, 1, 0.3f).SetTarget(&t).SetLink(&texOdds->gameObject());
 }
 
-void UIPowerBall::SlideTo(float y, float seconds) {
-    if (Bg)
-        tween::DOLocalMoveY(*Bg, y, seconds)
-            .SetUpdate(true)
-            .SetTarget(Bg)
-            .SetLink(&Bg->gameObject());
+void UIPowerBall::ShowDial(bool shown, float seconds) {
+    fold_.Kill();
+    const float to = shown ? 1.0f : 0.0f;
+    if (seconds <= 0) {
+        SetDialShown(to);
+        return;
+    }
+    fold_ = tween::Float(dialShown_, to, seconds, [this](float amount) { SetDialShown(amount); })
+                .SetEase(tween::Ease::OutQuad)
+                .SetUpdate(true)
+                .SetTarget(this)
+                .SetLink(this);
+}
+
+void UIPowerBall::SetDialShown(float amount) {
+    dialShown_ = amount;
+    if (auto* body = Bg ? Bg->gameObject().GetComponent<sw::RectTransform>() : nullptr)
+        body->SetSizeDelta({body->sizeDelta().x, kBodyHeight - kDialHeight * (1 - amount)});
+    sw::Transform* dial = Bg ? Bg->Find("DialArea") : nullptr;
+    if (auto* fade = dial ? dial->gameObject().GetComponent<sw::FadeGroup>() : nullptr) {
+        fade->SetAlpha(amount);
+        fade->SetBlocksRaycasts(amount >= 1);
+        fade->SetInteractable(amount >= 1);
+    }
 }
 
 void UIPowerBall::OpenPowerBall() {
@@ -253,7 +278,7 @@ void UIPowerBall::OpenPowerBall() {
 
 void UIPowerBall::Pay() {
     Stage().SetIsPay(true);
-    SlideTo(kDialShownY, kSlideSeconds);
+    ShowDial(true, kSlideSeconds);
     RefreshUI();
 }
 
@@ -355,7 +380,7 @@ void UIPowerBall::RunTrail(std::function<void()> atShare, float slideAfter) {
         .AppendInterval(0.2f)
         .AppendCallback(std::move(atShare))
         .AppendInterval(slideAfter)
-        .AppendCallback([this] { SlideTo(kDialHiddenY, kSlideSeconds); });
+        .AppendCallback([this] { ShowDial(false, kSlideSeconds); });
     trail_.SetUpdate(true).SetTarget(this).SetLink(this);
 }
 

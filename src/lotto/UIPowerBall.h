@@ -23,9 +23,11 @@ class Cursor;
 class UIPowerBall : public UIBase {
 public:
     static constexpr float kAdvertShare = 70;
-    // The body's rest with the dial below the screen, and fully up with the dial shown.
-    static constexpr float kDialHiddenY = -500;
-    static constexpr float kDialShownY = 0;
+    // The body stands a little above the bottom of the screen and folds its dial away when the
+    // dial is not wanted: it grows by the dial's height to show it, and never runs off-screen.
+    static constexpr float kBottomMargin = 30;
+    static constexpr float kBodyHeight = 1560;
+    static constexpr float kDialHeight = 500;
     static constexpr float kSlideSeconds = 0.2f;
     static constexpr float kSwingDegrees = 44;
     static constexpr float kTrailSeconds = 0.5f;
@@ -95,7 +97,10 @@ private:
     void Wire();
     void StartSwing();
     void Pay();
-    void SlideTo(float y, float seconds);
+    // Unfolds (or folds away) the dial: the body's top rises by the dial's height while the
+    // dial fades in; folded, the dial is see-through and lets presses pass.
+    void ShowDial(bool shown, float seconds);
+    void SetDialShown(float amount);
     // The trail from the pointer to the share, its burst, and the share popping in; then
     // the body slides the dial away.
     void RunTrail(std::function<void()> atBurst, float slideAfter);
@@ -103,6 +108,8 @@ private:
     void Close();
 
     sw::tween::Sequence trail_;
+    sw::tween::Tween fold_;
+    float dialShown_ = 0;  // 0 folded .. 1 unfolded
 };
 
 }  // namespace Mirvane

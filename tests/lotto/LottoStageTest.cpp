@@ -1,5 +1,6 @@
-// The lotto stage's rules: prices and shares, tickets, the countdown, the end and the pay-out,
-// and a draw that survives a restart whatever the device's clock did meanwhile.
+// The lotto stage's rules: prices and shares, tickets, the countdown on the player's clock, the
+// end and the pay-out, the forecast of a draw's takings, and a draw that survives a restart
+// whatever the device's clock did meanwhile.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "core/DataManager.h"
 #include "core/Save.h"
 #include "lotto/LottoStageManager.h"
+#include "progression/OfficeManager.h"
 #include "progression/ShopaholicBoost.h"
 #include "support/RulesWorld.h"
 
@@ -30,6 +32,15 @@ struct Lotto : test::RulesWorld {
     static void SellTickets(int n) {
         for (int i = 0; i < n; ++i)
             Stage().NpcJoinLotto();
+    }
+    // The game runs for `seconds` of real time at the given time scale; the player's clock moves
+    // with the frames, as it does in play.
+    void Play(double seconds, float timeScale = 1, double dt = 0.5) {
+        run->world().time().SetTimeScale(timeScale);
+        for (double t = 0; t < seconds - 1e-9; t += dt) {
+            wall->Advance(dt);
+            run->StepSeconds(dt, dt);
+        }
     }
     // The player comes back `seconds` (of the device's clock) after quitting.
     void RestartAfter(double seconds) {
@@ -97,13 +108,67 @@ TEST_F(Lotto, TheSellingTimeRunsOutAfterFiveMinutesAndTheShareWaits) {
     Stage().OpenLottoStage();
     ASSERT_EQ(changes.sent.size(), 1u);
     EXPECT_TRUE(changes.sent[0][0].As<bool>());
-    run->StepSeconds(100);
+    Play(100);
     EXPECT_NEAR(Stage().RemianLottoTime, 200, 1);
-    run->StepSeconds(201);
+    Play(201);
     ASSERT_EQ(changes.sent.size(), 2u);  // no ball machine here: the end comes at once
     EXPECT_FALSE(changes.sent[1][0].As<bool>());
     EXPECT_FALSE(Stage().IsLottoStageing());
     EXPECT_TRUE(Stage().CanAcceptPrize());
+}
+
+// The draw is five minutes of the player's clock, like a research job: holding the speed-up,
+// a paused game or a clock moved on by hand change neither its length nor what the HUD shows.
+TEST_F(Lotto, TheDrawRunsOnThePlayersClockWhateverTheTimeScale) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        double clockJump;  // the player's clock moved on with no frame run
+    };
+    for (Case c : {Case{"normal speed", 1, 0}, Case{"speed-up held", 3, 0},
+                   Case{"game paused", 0, 0}, Case{"clock moved on past the end", 1, 400}}) {
+        SCOPED_TRACE(c.what);
+        saveStore->DeleteAll();
+        RestartAfter(0);
+        test::EventLog changes(EventID::LottoStateChange);
+        Stage().OpenLottoStage();
+        if (c.clockJump > 0) {
+            wall->Advance(c.clockJump);
+            Play(0.5);
+            EXPECT_FALSE(Stage().IsLottoStageing()) << "ends at the first frame after the jump";
+            continue;
+        }
+        Play(240, c.timeScale);
+        EXPECT_TRUE(Stage().IsLottoStageing());
+        EXPECT_NEAR(Stage().RemianLottoTime, 60, 0.51);
+        Play(59, c.timeScale);
+        EXPECT_TRUE(Stage().IsLottoStageing());
+        Play(1.5, c.timeScale);
+        EXPECT_FALSE(Stage().IsLottoStageing());
+        ASSERT_EQ(changes.sent.size(), 2u);
+        EXPECT_EQ(Stage().RemianLottoTime, 0);
+    }
+}
+
+// Before the shop's pace has been watched for a whole draw, the forecast counts one and a half
+// passers per car-park place; from then on it counts the passers of the last five minutes.
+TEST_F(Lotto, TheExpectedTakingsAreTheHouseShareOfWhatPassersWillBuy) {
+    const float places = static_cast<float>(OfficeManager::NpcCreateCount());
+    EXPECT_FLOAT_EQ(Stage().ExpectedTickets(),
+                    static_cast<float>(LottoStageManager::kPassersPerPlace) * places * 0.3f);
+    // 90 paying customers pass in five minutes; none of them joins, no draw runs.
+    for (int i = 0; i < 90; ++i) {
+        EXPECT_FALSE(Stage().CanJoinLotto());
+        Play(300.0 / 90, 1, 300.0 / 90);
+    }
+    Play(1);  // the first passer has just left the window: 89 in the last five minutes
+    EXPECT_NEAR(Stage().ExpectedTickets(), 89 * 0.3f, 1e-3);
+    EXPECT_NEAR(Stage().ExperctedPrice(), 0.3f * 20 * 89 * 0.3f, 0.01);
+    Stage().SetOdds(70);
+    Stage().SetIsSetOdds(true);
+    EXPECT_NEAR(Stage().ExperctedPrice(), 0.7f * 20 * 89 * 0.3f, 0.01) << "at the share fixed";
+    Play(300);
+    EXPECT_FLOAT_EQ(Stage().ExpectedTickets(), 0) << "nobody passed in the last five minutes";
 }
 
 TEST_F(Lotto, ADrawSurvivesARestartWhateverTheClockDid) {
@@ -127,7 +192,7 @@ TEST_F(Lotto, ADrawSurvivesARestartWhateverTheClockDid) {
         EXPECT_NEAR(Stage().RemianLottoTime, c.left, 1e-6);
         EXPECT_EQ(Stage().JionCount(), 3);
         if (c.running) {
-            run->StepSeconds(c.left + 1);
+            Play(c.left + 1);
             EXPECT_FALSE(Stage().IsLottoStageing());  // never longer than a whole draw
         }
     }

@@ -1,9 +1,11 @@
 // The lotto stage played in the shipped shop on a virtual clock, through the power-ball
 // panel's buttons tapped where they are drawn: pay and stop the pointer (or watch the advert
 // for the fixed share), customers buy tickets for five minutes, the machine draws its balls,
-// the lotto winner walks to the prize point, and collecting pays exactly the house share.
+// the lotto winner walks to the prize point, and collecting pays exactly the house share: what
+// the panel's takings said it would, and never a panel hanging off the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/DataManager.h"
@@ -17,6 +19,10 @@
 #include "lotto/UIPowerBall.h"
 #include "lotto/WindTool.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiText.h"
 #include "support/GameHarness.h"
 
 namespace Mirvane::test {
@@ -39,10 +45,36 @@ struct AdsStandIn final : RewardedAds {
     }
 };
 
+// An amount as the panel writes it: 950, 11.7K, 2.5M.
+double Amount(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    switch (end && *end ? *end : ' ') {
+        case 'K':
+            return value * 1e3;
+        case 'M':
+            return value * 1e6;
+        case 'B':
+            return value * 1e9;
+        default:
+            return value;
+    }
+}
+
+GameHarness::Options Seeded() {
+    GameHarness::Options options;
+    options.seed = 7;
+    return options;
+}
+
 struct PowerBallPlay : ::testing::Test {
-    GameHarness game;
+    GameHarness game{Seeded()};
+    int officeLevel = 0;  // of the office that sets how many cars the car park takes
+    int cashierLevel = 0;
     void SetUp() override {
-        game.WriteSave([](GameDataManager& save) {
+        game.WriteSave([this](GameDataManager& save) {
+            save.SetInt(std::string(keys::GetOfficeLevel.info.name) + "Office_1", officeLevel);
+            save.SetInt(std::string(keys::GetOfficeLevel.info.name) + "Office_4", cashierLevel);
             for (const auto* key : {&keys::FinishGuidance, &keys::FirstCreate, &keys::LottoBegin,
                                     &keys::LottoGuidance})
                 save.SetBool(std::string(key->info.name), true);
@@ -66,6 +98,43 @@ struct PowerBallPlay : ::testing::Test {
         auto result = game.TapWidget(kPanel + below);
         game.StepSeconds(0.5);  // and the body's slide, if the tap starts one
         return result;
+    }
+    std::string Text(const std::string& below) {
+        sw::Transform* found = Panel() ? Panel()->transform().Find(below) : nullptr;
+        auto* text = found ? found->gameObject().GetComponent<sw::UiText>() : nullptr;
+        return text ? text->text() : std::string();
+    }
+    static sw::GameObject* Panel() {
+        UIBase* panel = UIManager::Instance().GetUI("UIPowerBall");
+        return panel ? &panel->gameObject() : nullptr;
+    }
+    // Every widget of the open panel that is drawn lies inside the 1080x1920 screen.
+    ::testing::AssertionResult FitsTheScreen() {
+        sw::UiSystem::Instance().Layout();
+        std::string outside;
+        auto walk = [&](auto& self, sw::Transform& t, const std::string& path) -> void {
+            if (!t.gameObject().activeInHierarchy())
+                return;
+            if (auto* rect = t.gameObject().GetComponent<sw::RectTransform>()) {
+                sw::Rect r = rect->screenRect();
+                // The dial's fans are narrow wedges of a disc above its centre: their upper half
+                // is what is drawn.
+                auto* image = t.gameObject().GetComponent<sw::UiImage>();
+                if (image && image->type() == sw::ImageType::Filled &&
+                    image->fillMethod() == sw::FillMethod::Radial360)
+                    r.height /= 2;
+                if (r.x < -0.5f || r.y < -0.5f || r.xMax() > 1080.5f || r.yMax() > 1920.5f)
+                    outside += " " + path;
+            }
+            for (int i = 0; i < t.childCount(); ++i)
+                self(self, *t.GetChild(i), path + "/" + t.GetChild(i)->gameObject().name());
+        };
+        if (!Panel())
+            return ::testing::AssertionFailure() << "the panel is not open";
+        walk(walk, Panel()->transform(), "UIPowerBall");
+        if (outside.empty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "off the screen:" << outside;
     }
     BallMachine* Machine() {
         sw::GameObject* found = game.world().Find("BallMachine");
@@ -162,6 +231,45 @@ TEST_F(PowerBallPlay, ARefusedShareAdvertLeavesThePanelAndTheDrawAsTheyWere) {
     EXPECT_TRUE(Stage().IsPay());
     ASSERT_TRUE(Tap("DialArea/bntGetOdds")) << "the pointer still swings and can be stopped";
     EXPECT_TRUE(Stage().IsSetOdds());
+}
+
+// A shop in its middle game: a car park of twenty cars and three cashiers.
+struct BusyPowerBallPlay : PowerBallPlay {
+    BusyPowerBallPlay() {
+        officeLevel = 8;
+        cashierLevel = 2;
+    }
+};
+
+// The shop's pace watched for five minutes, the panel promises the house share of a draw; the
+// draw sells to the customers passing by and collecting pays that promise, give or take the
+// luck of who joins, at the share the pointer fixed. Every state of the panel fits the screen.
+TEST_F(BusyPowerBallPlay, CollectingPaysWhatThePanelsExpectedTakingsPromised) {
+    game.StepSeconds(2 * LottoPassers::kWindow);  // the shop filled up, then five minutes of it
+    OpenPanel();
+    EXPECT_TRUE(FitsTheScreen()) << "before paying";
+    const double expected = Amount(Text("Bg/Takings/Amount/texExpercted"));
+    EXPECT_GT(expected, 0) << "customers were passing";
+    ASSERT_TRUE(Tap("Actions/rtOpen/bntOpen"));
+    EXPECT_TRUE(FitsTheScreen()) << "with the dial up";
+    ASSERT_TRUE(Tap("DialArea/bntGetOdds"));
+    const double promise = expected * Stage().Odds() / LottoStageManager::kDefaultShare;
+    game.StepSeconds(3);
+    EXPECT_TRUE(FitsTheScreen()) << "while the draw runs";
+    UIManager::Instance().CloseUI("UIPowerBall");
+
+    ASSERT_TRUE(game.StepUntil([] { return Stage().CanAcceptPrize(); }, 320));
+    game.StepSeconds(1);
+    OpenPanel();
+    EXPECT_TRUE(FitsTheScreen()) << "with the share to collect";
+    const double shown = Amount(Text("Bg/Actions/rtGetMoney/Amount/texGetMoney"));
+    EventLog rewards(EventID::AddReward);
+    ASSERT_TRUE(Tap("Actions/rtGetMoney/bntGetMoney"));
+    ASSERT_EQ(rewards.sent.size(), 1u);
+    const double paid = rewards.sent[0][1].As<double>();
+    EXPECT_NEAR(shown, paid, paid * 0.01 + 0.5);
+    EXPECT_GT(paid, promise * 0.6) << "promised " << promise;
+    EXPECT_LT(paid, promise * 1.4) << "promised " << promise;
 }
 
 }  // namespace

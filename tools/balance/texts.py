@@ -461,6 +461,9 @@ UI = {
     "UI_BestShare": ("70% share", "70%分成", "70%分成", "70%の取り分", "70% 몫"),
     "UI_DrawEndsIn": ("Draw ends in", "距离开奖", "距離開獎", "抽選終了まで", "추첨 종료까지"),
     "UI_Start": ("Start", "开始", "開始", "スタート", "시작"),
+    "UI_DrawOver": ("The draw is over: collect {0} at the lotto stage!", "开奖啦！到乐透台领取{0}！",
+                    "開獎啦！到樂透台領取{0}！", "抽選終了！ロトステージで{0}を受け取ろう！",
+                    "추첨 끝! 로또 무대에서 {0}을(를) 받으세요!"),
     "UI_PowerBallHelpTop": ("Pay the opening fee and stop the pointer to fix the house share. "
                             "For five minutes, customers who pass the stage buy tickets.",
                             "支付开场费并停下指针，决定庄家分成。接下来五分钟，路过乐透台的顾客会购买彩票。",
