@@ -24,10 +24,10 @@ class LottoStageManager : public sw::SingletonComponent<LottoStageManager>,
 public:
     static constexpr double kDefaultShare = 30;
     // Paying customers passing the stage in a draw, per car-park place the offices allow, for
-    // the forecast before the shop's own pace has been watched for a whole draw (measured in
-    // play: a place turns over about every 100 s and half the visitors are prize winners, who
-    // do not pass the stage).
-    static constexpr double kPassersPerPlace = 1.5;
+    // the forecast before the shop's own pace has been watched for a whole draw. Measured in
+    // play: 9, 22 and 36 passers a draw with 4, 12 and 20 places (a place turns over every
+    // minute or two, and prize winners, about half the visitors, do not pass the stage).
+    static constexpr double kPassersPerPlace = 1.8;
 
     double lottoContinueTime = 300;
     // Seconds left in the running draw, on the player's clock from the draw's start, as at a

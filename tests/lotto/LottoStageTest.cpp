@@ -150,7 +150,7 @@ TEST_F(Lotto, TheDrawRunsOnThePlayersClockWhateverTheTimeScale) {
     }
 }
 
-// Before the shop's pace has been watched for a whole draw, the forecast counts one and a half
+// Before the shop's pace has been watched for a whole draw, the forecast counts its measured
 // passers per car-park place; from then on it counts the passers of the last five minutes.
 TEST_F(Lotto, TheExpectedTakingsAreTheHouseShareOfWhatPassersWillBuy) {
     const float places = static_cast<float>(OfficeManager::NpcCreateCount());

@@ -142,6 +142,10 @@ class Sim:
         self.earned_by = {}
         self.earned_food = 0.0
         self.minute_income = []
+        # Paying customers passing the lotto stage (the game's forecast counts them the same
+        # way), and a look at the draw on every hour of play.
+        self.lotto_passes = []
+        self.lotto_looks = []
         self.minute_orders = []
         self.snapshots = []
         self.orders_spent = 0.0
@@ -357,10 +361,29 @@ class Sim:
             self.at(self.t + WALK["exit"] + WALK["drive_out"], self.leave, c)
             return
         t = self.t + self.food_stops() * (WALK["food"] + 1.0)
+        self.lotto_passes.append(t)
         if self.lotto_running and self.rng.random() < self.lotto_join_chance():
             t += WALK["lotto"] + 2.0
             self.at(t, self.join_lotto)
         self.at(t + WALK["to_queue"], self.join_queue, c)
+
+    def lotto_expected_tickets(self):
+        """Tickets a draw opened now would sell at the pace of the last five minutes."""
+        while self.lotto_passes and self.lotto_passes[0] <= self.t - LOTTO_LENGTH:
+            self.lotto_passes.pop(0)
+        passers = sum(1 for p in self.lotto_passes if p <= self.t)
+        return passers * self.lotto_join_chance()
+
+    def look_at_lotto(self):
+        price = self.lotto_price()
+        tickets = self.lotto_expected_tickets()
+        lines = self.pipeline_level
+        per_min = sum(self.minute_income[-10:]) / max(1, len(self.minute_income[-10:]))
+        self.lotto_looks.append({
+            "hour": self.t / 3600.0, "places": self.npc_create_count(), "price": price,
+            "join": self.lotto_join_chance(), "tickets": tickets, "fee": price * 5,
+            "share30": 0.3 * price * tickets, "share50": 0.5 * price * tickets,
+            "share70": 0.7 * price * tickets, "lines": lines, "line_per_min": per_min / lines})
 
     def join_lotto(self):
         if self.lotto_running:
@@ -524,6 +547,8 @@ class Sim:
                     self.roll_window()
                 player.decide(self)
             while self.t >= next_minute:
+                if len(self.minute_income) % 60 == 59:
+                    self.look_at_lotto()
                 self.minute_income.append(self.earned - last_earned)
                 self.minute_orders.append(self.orders_spent - last_orders)
                 last_earned = self.earned
@@ -986,10 +1011,12 @@ class Player:
             self.lotto_started = True
             s.open_lotto(True, 70)   # the tutorial's draw takes the advertised 70 % share
             return
-        expect = s.lotto_join_chance() * s.lotto_price() * 10 * s.npc_create_count()
+        # The panel's expected takings: the house share at 30 % of the tickets the passers of
+        # the last five minutes would buy; opened when that beats the fee.
+        expect = 0.3 * s.lotto_price() * s.lotto_expected_tickets()
         if s.ads:
             s.open_lotto(False, 70)
-        elif s.money >= fee * 4 and expect * 0.4 > fee:
+        elif s.money >= fee * 4 and expect > fee:
             s.open_lotto(True, s.rng.choice([10, 20, 30, 40, 50, 60, 70]))
 
     # ---- ads -------------------------------------------------------------------------------
@@ -1053,6 +1080,15 @@ def report(s):
     print("== food share of income", f"{s.earned_food / max(1, s.earned):.1%}",
           "lotto income", fmt_num(s.lotto_income))
     print("== kinds on sale", sum(1 for v in s.card_bought.values() if v))
+    print("== the lotto draw on the hour: expected tickets, the house share at 30/50/70 %, the fee,"
+          " and one line's takings a minute")
+    for look in s.lotto_looks:
+        print("  %4.1fh places %2d price %5s join %3.0f%% tickets %5.1f  share %7s %7s %7s"
+              "  fee %6s  net@50%% %7s  line/min %7s" % (
+                  look["hour"], look["places"], fmt_num(look["price"]), 100 * look["join"],
+                  look["tickets"], fmt_num(look["share30"]), fmt_num(look["share50"]),
+                  fmt_num(look["share70"]), fmt_num(look["fee"]),
+                  fmt_num(look["share50"] - look["fee"]), fmt_num(look["line_per_min"])))
     print("== by counter: revenue share, winners")
     tot = sum(s.rev_by_counter.values())
     for k in sorted(s.rev_by_counter):

@@ -209,9 +209,11 @@ LOTTO_ITEM_INDEX = [0, 1, 4, 7, 2, 5, 3, 6]
 LOTTO_ITEM_PREREQ = [None, 0, 1, 2, 0, 4, 0, 6]
 LOTTO_ITEM_DURATION = [300, 900, 2400, 5400, 600, 3600, 1200, 7200]
 LOTTO_ITEM_PRICE = [300, 3000, 30000, 300000, 2000, 60000, 10000, 200000]
-# Join chance 30 % +5, +10, +15, +20 points (80 % at most); ticket price 20 + 80 + 300 x tickets;
-# tickets per customer 1 + 1 + 2.
-LOTTO_ITEM_VALUE = [5, 10, 15, 20, 80, 300, 1, 2]
+# Join chance 30 % +30, +15, +15, +10 points (100 % at most): the rules' fee is five tickets and
+# a draw meets only about two paying customers per car-park place, so the first item must lift
+# the chance most for a draw to pay back its fee (docs/balance.md, the lotto draw); ticket price
+# 20 + 80 + 300 x tickets; tickets per customer 1 + 1 + 2.
+LOTTO_ITEM_VALUE = [30, 15, 15, 10, 80, 300, 1, 2]
 LOTTO_ITEM_TYPE = [9, 9, 9, 9, 10, 10, 11, 11]
 LOTTO_ITEM_ICON = ["Icon_LottoJoin"] * 4 + ["Icon_LottoPrice"] * 2 + ["Icon_LottoTickets"] * 2
 

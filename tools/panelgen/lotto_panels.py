@@ -228,7 +228,7 @@ def power_ball():
         # Folded away (see-through, letting presses pass) until the fee is paid.
         w("DialArea", "bottom", (1000, 500), pivot=(0.5, 0), comps=[{"type": "FadeGroup"}],
           children=[
-            w("Dial", "bottom", (10, 10), (0, 30), children=dial),
+            w("Dial", "bottom", (10, 10), (0, 60), children=dial),
             round_help("bntTip2", "topLeft", (80, -50)),
             w("Legend", "topRight", (300, 240), (-40, -20), pivot=(1, 1), children=[
                 w("Row_%d" % i, "top", (300, 56), (0, -i * 58), children=[
