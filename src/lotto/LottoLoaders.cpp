@@ -4,6 +4,7 @@
 
 #include "lotto/BallMachine.h"
 #include "lotto/Dial.h"
+#include "lotto/DialNeedle.h"
 #include "lotto/WindTool.h"
 #include "platform/loaders/LoaderFields.h"
 #include "platform/prefab/Prefabs.h"
@@ -14,6 +15,7 @@ SW_REGISTER_COMPONENT(BallMachine);
 SW_REGISTER_COMPONENT(WindTool);
 SW_REGISTER_COMPONENT(Odds);
 SW_REGISTER_COMPONENT(Cursor);
+SW_REGISTER_COMPONENT(DialNeedle);
 }  // namespace Mirvane
 
 namespace {
@@ -45,11 +47,31 @@ bool ReadCursor(sw::Component& c, const json& node, std::string& error) {
                       error);
 }
 
+bool ReadDialNeedle(sw::Component& c, const json& node, std::string& error) {
+    auto& needle = static_cast<Mirvane::DialNeedle&>(c);
+    auto radii = [&needle](const json& value, std::string& why) {
+        if (!value.is_array()) {
+            why = "a list of numbers expected";
+            return false;
+        }
+        for (const json& r : value) {
+            if (!r.is_number()) {
+                why = "a list of numbers expected";
+                return false;
+            }
+            needle.radii.push_back(r.get<float>());
+        }
+        return true;
+    };
+    return ReadFields(node, {{"radii", radii}}, error);
+}
+
 const bool kLottoLoadersRegistered = [] {
     sw::Prefabs::RegisterLoader("BallMachine", ReadBallMachine);
     sw::Prefabs::RegisterLoader("WindTool", ReadWindTool);
     sw::Prefabs::RegisterLoader("Odds", ReadOdds);
     sw::Prefabs::RegisterLoader("Cursor", ReadCursor);
+    sw::Prefabs::RegisterLoader("DialNeedle", ReadDialNeedle);
     return true;
 }();
 

@@ -2,6 +2,9 @@
 // shipped panel's own segments.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "lotto/Dial.h"
 #include "platform/framework/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -71,6 +74,26 @@ TEST_F(DialTest, ThePointerRestsAtOneEndOfTheSwingAndTheSwingStaysOnTheDial) {
     for (float turn = 22; turn >= -22; turn -= 0.5f)
         EXPECT_GT(StopAt(turn), 0) << "a pointer stopped anywhere on its swing fixes a share";
     EXPECT_LT(StopAt(25), 0) << "past the dial nothing answers";
+}
+
+// Interface images are drawn upright, so the needle the player sees is beads laid on the
+// pointer's ray: wherever the pointer turns, every bead and the gold tip point the same way.
+TEST_F(DialTest, TheNeedleShowsThePointersTurn) {
+    sw::Transform* needle = panel->transform().Find("Bg/DialArea/Dial/Needle");
+    ASSERT_NE(needle, nullptr);
+    ASSERT_GT(needle->childCount(), 1);
+    for (float turn : {22.0f, 10.0f, 0.0f, -18.0f}) {
+        SCOPED_TRACE(turn);
+        pointer->SetLocalEulerAngles({0, 0, turn});
+        run->StepSeconds(0.5);
+        for (int i = 0; i < needle->childCount(); ++i) {
+            const sw::Vector3 at = needle->GetChild(i)->localPosition();
+            EXPECT_GT(std::hypot(at.x, at.y), 40) << "beyond the hub";
+            EXPECT_NEAR(std::atan2(-at.x, at.y) * 180 / std::numbers::pi, turn, 0.01);
+        }
+    }
+    EXPECT_EQ(needle->GetChild(needle->childCount() - 1)->gameObject().name(), "rtTrailBegin")
+        << "the trail starts at the tip";
 }
 
 TEST_F(DialTest, APointerWithoutContactOrWithItsSoundFlagIgnoresTheSegments) {

@@ -151,10 +151,18 @@ def power_ball():
             {"type": "Odds", "odds": odds, "fromAngle": lo, "toAngle": hi}]))
     dial.append(label("Best", value="70%", size=44, color=GOLD, outline=INK, box=(160, 60),
                       pos=(0, DIAL_RADIUS + 22)))
+    # The pointer turns (the rules read its turn); interface images are drawn upright, so what
+    # the player sees is a string of beads that DialNeedle lays along that turn, ending in the
+    # gold tip where the trail starts.
     dial.append(w("rtCurson", size=(10, 10), rot=22, children=[
-        w("imgCursor", size=(80, 320), pivot=(0.5, 34 / 256.0),
-          comps=[image("CommonAtlas/Img_ty_needle", ray=False), {"type": "Cursor"}],
-          children=[w("rtTrailBegin", "top", (10, 10), (0, -20))])]))
+        w("imgCursor", size=(80, 320), pivot=(0.5, 34 / 256.0), comps=[{"type": "Cursor"}])]))
+    beads = [(70, 30, "#5E35B1"), (120, 28, "#5E35B1"), (170, 26, "#5E35B1"),
+             (220, 24, "#5E35B1"), (282, 64, None)]
+    dial.append(w("Needle", size=(10, 10), comps=[
+        {"type": "DialNeedle", "radii": [r for r, _, _ in beads]}], children=[
+        w("rtTrailBegin" if k == len(beads) - 1 else "Bead_%d" % k, size=(d, d),
+          comps=[image("CommonAtlas/Img_ty_ball", color, ray=False)])
+        for k, (r, d, color) in enumerate(beads)]))
     dial.append(w("Hub", size=(90, 90), comps=[image("CommonAtlas/Img_ty_ball", ray=False)]))
 
     upper = [
