@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CameraTouch.h"
 #include "core/UIBase.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Singleton.h"
@@ -98,5 +99,12 @@ private:
     sw::InputSubscription backSub_;
     std::vector<std::string> toldMissing_;
 };
+
+// The end of a camera flight or follow: the player's pan and zoom stay off only while a pop-up
+// panel is open (its closing switches them back on). A flight whose panel was closed before it
+// arrived, or one that opened none, leaves the shop free to pan.
+inline void HoldCameraWhilePanelsOpen() {
+    EnableCameraTouch(!UIManager::HasInstance() || UIManager::Instance().GetAllTopUICount() == 0);
+}
 
 }  // namespace Mirvane

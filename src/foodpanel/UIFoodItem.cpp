@@ -7,6 +7,7 @@
 #include "core/LongClickButton.h"
 #include "core/NumberFormat.h"
 #include "core/Save.h"
+#include "core/UIManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
@@ -115,7 +116,7 @@ void UIFoodItem::UngradeLevel() {
     // The food stores' camera positions are numbered from 0. A new flight replaces one still
     // under way, so taps during a flight buy once; the purchase checks the price on arrival.
     MoveCameraToBuilding(LayerID::食品区, static_cast<int>(f_ID) - 40001, [data] {
-        EnableCameraTouch(false);
+        HoldCameraWhilePanelsOpen();
         FoodRecord(*data).UpgradeLevel();
     });
 }

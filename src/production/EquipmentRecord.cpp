@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/Save.h"
+#include "core/UIManager.h"
 #include "platform/base/Log.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchValues.h"
@@ -72,7 +73,7 @@ void EquipmentRecord::UpgradeLevel() {
         DataManager::Instance().UseMoney(record.GetUpgradePrice());
         record.SetLevel(record.GetLevel() + 1);
         EventManager::Instance().Send(EventID::Upgrade, {LayerID::流水线区, record.Pipeline()});
-        EnableCameraTouch(false);
+        HoldCameraWhilePanelsOpen();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/LayerID.h"
 #include "core/Save.h"
+#include "core/UIManager.h"
 #include "production/ProductionIds.h"
 #include "progression/ResearchItemRecord.h"
 #include "world/CameraMoves.h"
@@ -132,7 +133,7 @@ void FoodRecord::UnLock() {
     const FoodData* data = data_;
     FoodID id = id_;
     MoveCameraToBuilding(LayerID::食品区, CameraIndex(*data, number_), [data, id] {
-        EnableCameraTouch(false);
+        HoldCameraWhilePanelsOpen();
         SetFoodStoreLevel(GetFoodStoreLevel() + 1);
         if (data->ResearchId != kNoResearch)
             if (const ResearchItemData* item =

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "core/UIManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -139,9 +140,13 @@ void CameraManager::Move2Pos(Vector3 position) {
 void CameraManager::FollowObj(sw::Transform* target) {
     if (target && follow_.Get() == &target->gameObject())
         return;  // already following it, or flying in to: asked again each frame by a guide
+    const bool wasFollowing = follow_.Get() != nullptr;
     StopMoves();
-    if (!target)
+    if (!target) {
+        if (wasFollowing)
+            HoldCameraWhilePanelsOpen();  // the follow is over: the player pans again
         return;
+    }
     EnableCameraTouch(false);
     TweenSize(kLookSize, 0.1f, sw::tween::Ease::Linear, false);
     follow_ = sw::Handle<sw::GameObject>(&target->gameObject());
@@ -159,6 +164,7 @@ void CameraManager::LateUpdate() {
     if (!target || !target->activeInHierarchy()) {
         following_ = false;
         follow_ = {};
+        HoldCameraWhilePanelsOpen();
         return;
     }
     transform().SetPosition(LookPosition(target->transform().position()));

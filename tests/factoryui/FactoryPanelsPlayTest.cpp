@@ -33,6 +33,7 @@
 #include "production/PipelineRecord.h"
 #include "shop/ShopPanels.h"
 #include "support/GameHarness.h"
+#include "world/CameraManager.h"
 #include "world/LayerBase.h"
 #include "world/MapManager.h"
 
@@ -176,6 +177,32 @@ TEST(FactoryPanelsPlay, HoldingUpgradeBuysExactlyTheLevelsTheMoneyPaysFor) {
     EXPECT_FALSE(Shown(Find(*row, "bntUpgrade")));
     EXPECT_TRUE(Shown(Find(*row, "bntUnUpgrade")))
         << "a player who cannot pay is offered the bonus";
+}
+
+// The camera flies to the machine before an upgrade is paid for. A player who closes the panel
+// while it flies must find the shop free to pan once it lands, not held still behind a panel
+// that is gone.
+TEST(FactoryPanelsPlay, AnUpgradeWhosePanelIsClosedInFlightLeavesTheViewFreeToPan) {
+    GameHarness game;
+    BootShop(game, 35);
+    OpenPipelinePanel(PipelineID::Pipeline_1);
+    game.StepSeconds(1);
+    auto* panel = UIManager::Instance().GetUI<UIPipelinePanel>();
+    ASSERT_NE(panel, nullptr);
+    UIEquipmentItem* row = panel->GetItem(EquipmentID::Equipment_1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(game.TapWidget(PathOf(row->upgradeButton()->transform())));
+    ASSERT_TRUE(game.TapWidget(PathOf(*Find(*panel, "Bg/bntClose"))));
+    game.StepSeconds(3);
+    const EquipmentRecord equipment(*DataManager::Instance().GetEquipmentData("Equipment_1"));
+    EXPECT_EQ(equipment.GetLevel(), 2);
+    ASSERT_EQ(UIManager::Instance().GetUI<UIPipelinePanel>(), nullptr);
+
+    const sw::Vector3 before = CameraManager::Instance().transform().position();
+    game.Drag({540, 1300}, {540, 900});
+    game.StepSeconds(2);
+    EXPECT_GT(sw::Vector3::Distance(CameraManager::Instance().transform().position(), before), 1)
+        << "the drag did not pan the view";
 }
 
 TEST(FactoryPanelsPlay, TheLinePanelOffersTheNextSlotsResearchAndTheTopLevelBadge) {

@@ -124,7 +124,8 @@ TEST_F(Cards, AnUpgradeIsBoughtWhenTheCameraArrives) {
     camera.Arrive();
     EXPECT_EQ(press.GetLevel(), 3);
     EXPECT_DOUBLE_EQ(Money(), 200 - 44);  // the price of level 2
-    EXPECT_EQ(journal, (test::Journal{"move 流水线装备 1", "particle Equipment_2", "touch off"}));
+    // No panel is open over the machine: the touch control is left on.
+    EXPECT_EQ(journal, (test::Journal{"move 流水线装备 1", "particle Equipment_2", "touch on"}));
     ASSERT_EQ(upgrades.sent.size(), 1u);
     EXPECT_EQ(upgrades.sent[0][0].As<LayerID>(), LayerID::流水线区);
     EXPECT_EQ(upgrades.sent[0][1].As<PipelineID>(), PipelineID::Pipeline_1);

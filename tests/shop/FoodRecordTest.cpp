@@ -55,8 +55,9 @@ TEST_F(Foods, UnlockingFliesThereAndBuysOnArrival) {
     EXPECT_EQ(unlocked.sent[0][0].As<LayerID>(), LayerID::食品区);
     EXPECT_EQ(unlocked.sent[0][1].As<FoodID>(), FoodID::Food_2);
     EXPECT_EQ(research.sent.size(), 1u);
+    // Bought from the world's price button, with no panel open: the player pans on at once.
     EXPECT_EQ(journal,
-              (test::Journal{"sound YX_Unlock", "move 食品区 1", "touch off", "particle Food_2"}));
+              (test::Journal{"sound YX_Unlock", "move 食品区 1", "touch on", "particle Food_2"}));
     EXPECT_TRUE(Food(FoodID::Food_2).IsJustUnlock());
     EXPECT_TRUE(Food(FoodID::Food_3).CanUnlock());
 }
