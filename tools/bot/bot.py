@@ -84,14 +84,15 @@ def follow_tutorial(shop, journal, say, within=30 * 60.0):
     return False
 
 
-def snapshot(shop, out, name, journal, say):
+def snapshot(shop, player, out, name, journal, say):
     """What the shop showed when its takings stopped: the summary (lines, shelves, paper, the
     floor), every text on the screen and the paper count, in one JSON file beside the log."""
     path = os.path.join(out, "%s-quiet-%dm.json" % (name, shop.now() / 60))
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"t": shop.now(), "summary": shop.summary(),
                    "texts": [[t["path"], t["text"]] for t in shop.texts("")],
-                   "widgets": [w["path"] for w in shop.widgets()]},
+                   "widgets": [w["path"] for w in shop.widgets()],
+                   "counters": player.probe_counters()},
                   f, ensure_ascii=False, indent=1)
     journal.event(shop.now(), "quiet", snapshot=os.path.basename(path))
     say("%6.1f min  no takings for %d minutes: %s" % (shop.now() / 60, QUIET_LOOK / 60, path))
@@ -148,7 +149,7 @@ def play(args, say):
                 looked_at_quiet = False
             elif shop.now() - last_income_at >= QUIET_LOOK and not looked_at_quiet:
                 looked_at_quiet = True
-                snapshot(shop, out, name, journal, say)
+                snapshot(shop, player, out, name, journal, say)
             player.income = income
             money, diamonds, prestige = shop.wallet()
             journal.minute(shop.now(), money, diamonds, prestige, income, player.bought,

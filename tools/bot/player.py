@@ -346,6 +346,29 @@ class Player:
             self.clear_screen()
             self.buildings()
 
+    def probe_counters(self):
+        """For a stalled shop's snapshot: what a tap on each counter did (the widget it hit, the
+        panel it opened, the buttons of its rows), and what the next building is saved for."""
+        seen = []
+        for k in range(1, self.counters + 1):
+            try:
+                answer = self.shop.game.send("tap_world", object=COUNTER % (k, k))
+                self.shop.step(2.5)
+                hit, at = answer.get("hit"), answer.get("at")
+            except Exception as refused:  # off the screen, or the game refused
+                hit, at = "refused: %s" % refused, None
+            opened = self.shop.shown("UIScratchcardPanel/Bg/bntClose")
+            buttons = [[r.text("texName")] + [b for b in ("bntProcuce", "bntAddItem",
+                                                          "bntCanUnlock", "bntLocked",
+                                                          "bntInProgress") if r.button(b)]
+                       for r in rows(self.shop, CARD_ROWS)] if opened else []
+            seen.append({"counter": k, "hit": hit, "at": at, "panel": opened, "rows": buttons,
+                         "top": [w["path"] for w in self.shop.widgets()
+                                 if not w["path"].startswith(("UIMain/", "Shop/"))][:12]})
+            self.clear_screen()
+        return {"counters": seen, "next_building": self.next_building,
+                "order_reserve": self.order_reserve, "money": self.money}
+
     def note_reserve(self, counter):
         """The cheapest smallest order of a kind this counter sells: with the cheapest of those
         kept, takings can always be started again when the shelves run empty (any kind on sale
