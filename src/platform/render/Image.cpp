@@ -76,6 +76,13 @@ std::optional<Image> Image::DecodePng(std::span<const uint8_t> bytes) {
     return img;
 }
 
+std::optional<ImageSize> Image::PngSize(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        return std::nullopt;
+    return ImageSize{w, h};
+}
+
 std::optional<Image> Image::ReadPng(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)

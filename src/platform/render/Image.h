@@ -10,6 +10,11 @@
 
 namespace sw {
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -30,6 +35,8 @@ struct Image {
     // Writes a PNG; false (and an error logged) when the file cannot be written.
     bool WritePng(const std::string& path) const;
     static std::optional<Image> DecodePng(std::span<const uint8_t> bytes);
+    // A PNG's width and height from its header, without decoding its pixels.
+    static std::optional<ImageSize> PngSize(std::span<const uint8_t> bytes);
     static std::optional<Image> ReadPng(const std::string& path);
 };
 

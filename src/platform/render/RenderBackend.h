@@ -41,6 +41,10 @@ public:
     virtual void Render(const FramePacket& packet, FrameStats& stats) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(const Image& image,
                                                    const TextureOptions& options) = 0;
+    // Copies rows [firstRow, firstRow + rows) of an image of the texture's size into it, in
+    // place: draws already issued keep what they sampled, later ones see the new rows.
+    virtual void UpdateTexture(const Texture& texture, const Image& image, int firstRow,
+                               int rows) = 0;
     // The frame just drawn, rows from the top; nothing on the null back end.
     virtual std::optional<Image> ReadFrame() = 0;
     // The most MSAA samples the device allows.
@@ -57,6 +61,7 @@ public:
     std::shared_ptr<Texture> CreateTexture(const Image& image, const TextureOptions&) override {
         return std::make_shared<Texture>(image.width, image.height, 0, nullptr);
     }
+    void UpdateTexture(const Texture&, const Image&, int, int) override {}
     std::optional<Image> ReadFrame() override { return std::nullopt; }
     int maxSamples() const override { return 0; }
     GpuFacts facts() const override { return {}; }

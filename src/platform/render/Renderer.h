@@ -51,6 +51,10 @@ public:
     std::optional<Image> ReadFrame() { return backend_->ReadFrame(); }
 
     std::shared_ptr<Texture> CreateTexture(const Image& image, const TextureOptions& options = {});
+    // Rows of an image of the texture's size copied into it (RenderBackend::UpdateTexture).
+    void UpdateTexture(const Texture& texture, const Image& image, int firstRow, int rows) {
+        backend_->UpdateTexture(texture, image, firstRow, rows);
+    }
     // A PNG from the data folder, shared while anyone holds it.
     std::shared_ptr<Texture> LoadTexture(std::string_view path, const TextureOptions& options = {});
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -158,7 +159,8 @@ const Glyph* FontLibrary::Rasterise(uint32_t codepoint, int pixelSize) {
                     anyInk = src[i * 4 + 3] != 0;
             }
             SDL_UnlockSurface(rgba);
-            p.dirty = true;
+            p.dirtyTop = std::min(p.dirtyTop, y);
+            p.dirtyBottom = std::max(p.dirtyBottom, y + rgba->h);
             g.page = page;
             g.source = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(rgba->w),
                         static_cast<float>(rgba->h)};
@@ -175,12 +177,13 @@ const Texture* FontLibrary::PageTexture(int page) {
     if (page < 0 || page >= static_cast<int>(pages_.size()))
         return nullptr;
     Page& p = pages_[static_cast<size_t>(page)];
-    if (p.dirty || !p.texture) {
-        if (p.texture)
-            retired_.push_back(std::move(p.texture));
+    if (!p.texture)
         p.texture = Renderer::Instance().CreateTexture(p.image);
-        p.dirty = false;
-    }
+    else if (p.dirtyTop < p.dirtyBottom)
+        Renderer::Instance().UpdateTexture(*p.texture, p.image, p.dirtyTop,
+                                           p.dirtyBottom - p.dirtyTop);
+    p.dirtyTop = kPageSize;
+    p.dirtyBottom = 0;
     return p.texture.get();
 }
 

@@ -38,11 +38,10 @@ public:
     // The glyph for a codepoint at a whole pixel size; null when no font has it.
     const Glyph* GetGlyph(uint32_t codepoint, int pixelSize);
     FontMetrics Metrics(int pixelSize);
-    // The page's texture, uploaded again when glyphs were added since the last call.
+    // The page's texture; the rows that took glyphs since the last call are copied into it in
+    // place, so a frame that meets new text keeps one texture a page (its earlier draws of the
+    // page sample the same glyphs, which never move).
     const Texture* PageTexture(int page);
-    // The canvas holds texture pointers until the frame is drawn: replaced page textures are
-    // kept until the next frame starts recording.
-    void BeginFrame() { retired_.clear(); }
     const Image& PageImage(int page) const { return pages_[static_cast<size_t>(page)].image; }
 
     static bool IsEmoji(uint32_t codepoint);
@@ -58,7 +57,7 @@ private:
     struct Page {
         Image image{kPageSize, kPageSize};
         std::shared_ptr<Texture> texture;
-        bool dirty = true;
+        int dirtyTop = kPageSize, dirtyBottom = 0;  // rows written since the last upload
         int penX = 1, penY = 1, rowHeight = 0;
     };
     FontHandle* MainFont(int pixelSize);
@@ -71,7 +70,6 @@ private:
     std::unique_ptr<FontHandle> emojiFont_;
     std::map<uint64_t, Glyph> glyphs_;  // (size << 32 | codepoint); emoji under size 0
     std::vector<Page> pages_;
-    std::vector<std::shared_ptr<Texture>> retired_;
 };
 
 }  // namespace sw

@@ -33,7 +33,7 @@ bool UiImage::SetSprite(std::string_view atlas, std::string_view name) {
 const Texture* UiImage::DrawTexture() const {
     if (!sprite_)
         return nullptr;
-    return grey_ && sprite_.grey ? sprite_.grey.get() : sprite_.texture.get();
+    return grey_ ? sprite_.picture->Grey() : sprite_.picture->Colour();
 }
 
 Rect UiImage::SpriteUv() const {

@@ -1,7 +1,9 @@
 #pragma once
-// Sprites for widgets: an atlas texture and a rectangle in it, with a greyed copy for
-// disabled looks. By default "Atlases/<atlas>.json" and its picture are read from the data
-// folder (or the build's generated folder); the game may put its own atlas service in front.
+// Sprites for widgets: an atlas picture and a rectangle in it, with a greyed copy for
+// disabled looks. By default "Atlases/<atlas>.json" is read from the data folder (or the
+// build's generated folder) and its picture's header checked; the picture itself goes on the
+// device when something first draws from it (AtlasPicture.h). The game may put its own atlas
+// service in front.
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,18 +11,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Texture.h"
 #include "platform/scene/Singleton.h"
 #include "platform/sprite/SpriteAtlas.h"
+#include "platform/ui/AtlasPicture.h"
 
 namespace sw {
 
 struct UiSprite {
-    std::shared_ptr<Texture> texture;
-    std::shared_ptr<Texture> grey;  // the same picture in greys
+    std::shared_ptr<AtlasPicture> picture;  // shared by every sprite of the atlas
     SpriteRect rect;
     int textureWidth = 0, textureHeight = 0;
-    explicit operator bool() const { return texture != nullptr; }
+    explicit operator bool() const { return picture != nullptr; }
 };
 
 class UiSprites : public Singleton<UiSprites> {
@@ -38,8 +39,7 @@ private:
 
     struct LoadedAtlas {
         std::shared_ptr<SpriteAtlas> map;
-        std::shared_ptr<Texture> texture, grey;
-        int width = 0, height = 0;
+        std::shared_ptr<AtlasPicture> picture;
     };
     const LoadedAtlas* Atlas(std::string_view name);
 

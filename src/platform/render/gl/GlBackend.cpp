@@ -442,6 +442,16 @@ std::shared_ptr<Texture> GlBackend::CreateTexture(const Image& image, const Text
     });
 }
 
+void GlBackend::UpdateTexture(const Texture& texture, const Image& image, int firstRow, int rows) {
+    if (!texture.handle() || image.width != texture.width() || image.height != texture.height() ||
+        firstRow < 0 || rows <= 0 || firstRow + rows > image.height)
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture.handle());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.Row(firstRow));
+}
+
 std::optional<Image> GlBackend::ReadFrame() {
     if (lastWidth_ <= 0 || lastHeight_ <= 0)
         return std::nullopt;

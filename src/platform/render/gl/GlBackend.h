@@ -22,6 +22,7 @@ public:
     bool IsNull() const override { return false; }
     std::string_view name() const override { return name_; }
     void Render(const FramePacket& packet, FrameStats& stats) override;
+    void UpdateTexture(const Texture& texture, const Image& image, int firstRow, int rows) override;
     std::shared_ptr<Texture> CreateTexture(const Image& image,
                                            const TextureOptions& options) override;
     std::optional<Image> ReadFrame() override;
