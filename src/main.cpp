@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/CheckedDataNote.h"
 #include "boot/StartGame.h"
 #include "core/AudioManager.h"
 #include "core/SaveImport.h"
@@ -16,6 +17,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/SaveFolderLock.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/base/Log.h"
+#include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/scene/World.h"
 #include "production/ProductionSummary.h"
@@ -54,15 +57,27 @@ int ImportSave(const sw::AppOptions& options) {
 }
 
 // Runs the data checks on the folder the game is about to load, in a world of their own so
-// nothing they build lingers, and refuses to start on a single problem.
+// nothing they build lingers, and refuses to start on a single problem. Data that passed them
+// before, read by this same build, is not checked again (boot/CheckedDataNote.h).
 int CheckData(sw::Application&) {
+    std::vector<std::filesystem::path> folders{sw::Resources::DataDir()};
+    for (const auto& dir : sw::Resources::SearchDirs())
+        folders.push_back(dir);
+    const std::string fingerprint = Mirvane::DataFingerprint(folders, "/proc/self/exe");
+    const std::filesystem::path note = Mirvane::DefaultCheckedDataNote();
+    if (Mirvane::NoteSaysChecked(note, fingerprint)) {
+        sw::log::Info("data checks: this data passed them before; not checked again");
+        return 0;
+    }
     Mirvane::ValidationReport report;
     {
         sw::World scratch;
         report = Mirvane::ValidateShippedData();
     }
-    if (report.ok())
+    if (report.ok()) {
+        Mirvane::NoteChecked(note, fingerprint);
         return 0;
+    }
     for (const auto& p : report.problems)
         std::fprintf(stderr, "scratchworks: bad data: %s\n", p.ToString().c_str());
     std::fprintf(stderr, "scratchworks: %zu problem(s) in the data folder %s; not starting\n",

@@ -2,6 +2,7 @@
 // data, breaks one thing, and expects the exact line naming file, row and field, and exit 4.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -229,5 +230,50 @@ const BadData kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ShippedData, RefusedAtStart, ::testing::ValuesIn(kCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A start on data that passed its checks before skips them; the same data broken since is
+// refused all the same.
+TEST(CheckedBefore, DataBrokenAfterAPassedStartIsStillRefused) {
+    fs::path base = fs::temp_directory_path() / ("sw-checkedbefore-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    DataDir data{base / "assets"};
+    fs::copy(SW_ASSETS_DIR, data.root, fs::copy_options::recursive);
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string savedCache = cache ? cache : "";
+    ::setenv("XDG_CACHE_HOME", (base / "cache").c_str(), 1);
+    struct Start {
+        int exit = -1;
+        std::string out;
+    };
+    auto start = [&] {
+        sw::test::Child c =
+            sw::test::Spawn({"--headless", "--seconds", "1", "--data-dir", data.root.string(),
+                             "--save-dir", (base / "save").string()});
+        Start s;
+        s.out = sw::test::ReadUntil(c, "");
+        int status = sw::test::Wait(c);
+        s.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return s;
+    };
+    const std::string skipped = "this data passed them before; not checked again";
+
+    Start first = start();
+    EXPECT_EQ(first.exit, 0) << first.out;
+    EXPECT_EQ(first.out.find(skipped), std::string::npos) << "new data is checked";
+    EXPECT_TRUE(fs::exists(base / "cache" / "scratchworks" / "checked-data"));
+    Start second = start();
+    EXPECT_EQ(second.exit, 0) << second.out;
+    EXPECT_NE(second.out.find(skipped), std::string::npos) << second.out;
+
+    data.Json("JsonData/Equipment.json", [](json& r) { Row(r, "Equipment_2")["AddMultiple"] = 0; });
+    Start broken = start();
+    cache ? ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
+    fs::remove_all(base);
+    EXPECT_EQ(broken.exit, kBadDataExit) << broken.out;
+    EXPECT_NE(broken.out.find("scratchworks: bad data: JsonData/Equipment.json row Equipment_2 "
+                              "field AddMultiple: must be positive, not 0\n"),
+              std::string::npos)
+        << broken.out;
+}
 
 }  // namespace

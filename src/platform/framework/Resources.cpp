@@ -135,6 +135,10 @@ void Resources::ClearSearchDirs() {
     gSearchDirs.clear();
 }
 
+const std::vector<fs::path>& Resources::SearchDirs() {
+    return gSearchDirs;
+}
+
 const fs::path& Resources::DataDir() {
     return gDataDir;
 }

@@ -26,6 +26,7 @@ public:
     // "generated" beside the executable and the build tree's, when they exist.
     static void AddSearchDir(std::filesystem::path dir);
     static void ClearSearchDirs();
+    static const std::vector<std::filesystem::path>& SearchDirs();
 
     // The file's full path, or nothing when the relative path tries to leave the data folder.
     static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);
