@@ -22,11 +22,23 @@ void Greyen(Image& image) {
 
 }  // namespace
 
+void AtlasPicture::DecodeAhead(std::vector<uint8_t> bytes) {
+    if (colour_ || grey_ || ahead_.valid())
+        return;
+    ahead_ = std::async(std::launch::async,
+                        [bytes = std::move(bytes)] { return Image::DecodePng(bytes); });
+}
+
 const Texture* AtlasPicture::Made(std::shared_ptr<Texture>& slot, bool grey) {
     if (slot || failed_)
         return slot.get();
-    auto bytes = Resources::LoadBytes(path_);
-    auto image = bytes ? Image::DecodePng(*bytes) : std::nullopt;
+    std::optional<Image> image;
+    if (ahead_.valid()) {
+        image = ahead_.get();  // waits only if the first draw came sooner than the decoding
+    } else {
+        auto bytes = Resources::LoadBytes(path_);
+        image = bytes ? Image::DecodePng(*bytes) : std::nullopt;
+    }
     // The sprites' places were read against the recorded size: another size would misplace them.
     if (!image || image->width != width_ || image->height != height_) {
         log::Error("ui: atlas picture " + path_ + " cannot be read");

@@ -1,11 +1,15 @@
 #pragma once
 // An atlas's picture on the graphics device, made the first time a widget draws from it: a
-// panel that is built but never shown (the developer panel, a panel the validator builds to
-// check it) costs no decoding and no device memory, and the greyed copy exists only for an
-// atlas something is drawn grey from.
+// panel the data checks build costs no decoding, a panel built but not shown costs no device
+// memory, and the greyed copy exists only for an atlas something is drawn grey from.
+#include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 
 namespace sw {
@@ -15,6 +19,11 @@ public:
     // path: the PNG's path in the data folder; width and height as its header gives them.
     AtlasPicture(std::string path, int width, int height)
         : path_(std::move(path)), width_(width), height_(height) {}
+
+    // Decodes the picture from its file's bytes on a worker thread, for a picture that is
+    // about to be drawn (an atlas asked for while a window shows): its first draw then finds
+    // the pixels ready instead of decoding them in the frame.
+    void DecodeAhead(std::vector<uint8_t> bytes);
 
     const std::string& path() const { return path_; }
     int width() const { return width_; }
@@ -34,6 +43,7 @@ private:
     std::string path_;
     int width_, height_;
     std::shared_ptr<Texture> colour_, grey_;
+    std::future<std::optional<Image>> ahead_;  // taken by the first texture made
     bool failed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 
 namespace sw {
 
@@ -29,7 +30,12 @@ const UiSprites::LoadedAtlas* UiSprites::Atlas(std::string_view name) {
         log::Error("ui: atlas picture " + map->texture + " cannot be read");
         return nullptr;
     }
-    slot = LoadedAtlas{map, std::make_shared<AtlasPicture>(picturePath, size->width, size->height)};
+    auto picture = std::make_shared<AtlasPicture>(picturePath, size->width, size->height);
+    // An atlas asked for while there is a device to draw on is about to be drawn; where there
+    // is none (headless, the data checks), nothing is decoded at all.
+    if (Renderer::Instance().hasDevice())
+        picture->DecodeAhead(std::move(*bytes));
+    slot = LoadedAtlas{map, std::move(picture)};
     return &*slot;
 }
 

@@ -111,6 +111,21 @@ TEST_F(LazyPicturesTest, AnAtlasPictureIsMadeByTheFirstDrawAndItsGreyCopyOnlyWhe
     EXPECT_FALSE(food.greyMade());
 }
 
+TEST_F(LazyPicturesTest, APictureNotDecodedAheadIsDecodedByItsFirstUse) {
+    AtlasPicture picture("Atlases/CommonAtlas.png", 1024, 1024);
+    const Texture* colour = picture.Colour();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->width(), 1024);
+    EXPECT_EQ(picture.Colour(), colour) << "made once";
+    EXPECT_FALSE(picture.greyMade());
+
+    LogCapture log;
+    AtlasPicture wrongSize("Atlases/CommonAtlas.png", 512, 512);
+    EXPECT_EQ(wrongSize.Colour(), nullptr) << "sprites placed against another size";
+    EXPECT_EQ(wrongSize.Grey(), nullptr);
+    EXPECT_EQ(log.Entries().size(), 1u) << "said once";
+}
+
 TEST_F(LazyPicturesTest, AnAtlasWhosePictureIsNoPngIsRefusedWhenItsSpriteIsAskedFor) {
     scratch_ = std::filesystem::temp_directory_path() / ("sw-lazy-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch_ / "Atlases");
