@@ -1,4 +1,6 @@
 // scratchworks: the scratch-card factory and lottery shop.
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -17,7 +19,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/SaveFolderLock.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/base/Log.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Resources.h"
 #include "platform/scene/World.h"
@@ -94,7 +95,7 @@ void StartGame(sw::Application& app) {
     Mirvane::StartGame(app.world(), app.saveDir());
     // A window means a player listening; headless runs stay silent.
     if (app.window() && !app.options().headless) {
-        Mirvane::AudioManager::Instance().SetBackend(sw::MakeAudio());
+        Mirvane::AudioManager::Instance().OpenBackend(sw::MakeAudio);
         Mirvane::ServeDesktopWindow(*app.window());
     }
     app.AddSummaryWriter([](nlohmann::json& out) {
@@ -107,6 +108,13 @@ void StartGame(sw::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The game runs on one thread; its few workers (the save writer, picture decoding, opening
+    // the sound device) allocate little and briefly. glibc would give each its own heap arena,
+    // and each arena keeps what it once held: two arenas keep resident memory near what is
+    // really in use.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     sw::OptionsResult parsed = sw::ParseOptions(args);
     if (!parsed.error.empty()) {

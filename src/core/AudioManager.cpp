@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/Save.h"
 
@@ -9,8 +10,23 @@ namespace Mirvane {
 AudioManager::AudioManager() : backend_(sw::MakeNullAudio()) {}
 
 void AudioManager::SetBackend(std::unique_ptr<sw::AudioBackend> backend) {
+    opening_ = {};  // a device set outright replaces one still opening
     backend_ = std::move(backend);
     ApplyVolumes();
+}
+
+void AudioManager::OpenBackend(std::function<std::unique_ptr<sw::AudioBackend>()> open) {
+    opening_ = std::async(std::launch::async, std::move(open));
+}
+
+sw::AudioBackend& AudioManager::Ready(bool wait) {
+    if (opening_.valid() &&
+        (wait || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        std::unique_ptr<sw::AudioBackend> opened = opening_.get();
+        if (opened)
+            SetBackend(std::move(opened));
+    }
+    return *backend_;
 }
 
 void AudioManager::SetMuted(bool muted) {
@@ -51,34 +67,34 @@ void AudioManager::SetSoundVolume() {
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop, std::function<void()> onBegan,
                              std::function<void()> onEnd) {
-    backend_->PlayMusic(musicName, loop, std::move(onEnd));
+    Ready(true).PlayMusic(musicName, loop, std::move(onEnd));
     if (onBegan)
         onBegan();
 }
 
 void AudioManager::StopMusic() {
-    backend_->StopMusic();
+    Ready(true).StopMusic();
 }
 void AudioManager::PauseMusic() {
-    backend_->PauseMusic();
+    Ready(true).PauseMusic();
 }
 void AudioManager::ResumeMusic() {
-    backend_->ResumeMusic();
+    Ready(true).ResumeMusic();
 }
 
 sw::SoundHandle AudioManager::PlaySound(const std::string& soundName, bool loop,
                                         std::function<void(sw::SoundHandle)> callBack) {
-    sw::SoundHandle h = backend_->PlaySound(soundName, loop);
+    sw::SoundHandle h = Ready(false).PlaySound(soundName, loop);
     if (callBack)
         callBack(h);
     return h;
 }
 
 void AudioManager::StopAllSound() {
-    backend_->StopAllSounds();
+    Ready(false).StopAllSounds();
 }
 void AudioManager::StopSound(sw::SoundHandle player) {
-    backend_->StopSound(player);
+    Ready(false).StopSound(player);
 }
 
 }  // namespace Mirvane

@@ -2,6 +2,7 @@
 // Music and sound effects by asset name, with the two volumes kept across launches in the save
 // store.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,12 @@ class AudioManager : public sw::Singleton<AudioManager> {
 public:
     AudioManager();
     void SetBackend(std::unique_ptr<sw::AudioBackend> backend);
-    sw::AudioBackend& backend() { return *backend_; }
+    // Opens the sound device on a worker thread: opening it can take a tenth of a second, and
+    // nothing is heard before play starts. Until it is open, effects play on the silent back
+    // end; music (and pausing, resuming or stopping it) waits for the device.
+    void OpenBackend(std::function<std::unique_ptr<sw::AudioBackend>()> open);
+    // The device in use: the opened one as soon as it is ready.
+    sw::AudioBackend& backend() { return Ready(false); }
 
     float BGMVolume() const;
     void SetBGMVolume(float volume);
@@ -42,8 +48,11 @@ public:
 private:
     // The volumes as the device plays them: the stored ones, or silence while muted.
     void ApplyVolumes();
+    // Takes the opened device when it is ready (or, with wait, once it is).
+    sw::AudioBackend& Ready(bool wait);
 
     std::unique_ptr<sw::AudioBackend> backend_;
+    std::future<std::unique_ptr<sw::AudioBackend>> opening_;
     bool muted_ = false;
 };
 

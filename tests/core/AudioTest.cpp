@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 
@@ -37,6 +40,32 @@ TEST(Audio, MusicReplacesTheCurrentTuneAndCallbacksRun) {
     sw::SoundHandle h = audio.PlaySound("YX_button", false, [&](sw::SoundHandle p) { seen = p; });
     EXPECT_NE(h, 0u);
     EXPECT_EQ(seen, h);
+}
+
+TEST(Audio, TheDeviceOpensBehindTheGameAndMusicWaitsForIt) {
+    sw::World world;
+    AudioManager& audio = AudioManager::Instance();
+    const sw::AudioBackend* silent = &audio.backend();
+    std::promise<void> gate;
+    std::shared_future<void> mayOpen = gate.get_future().share();
+    const sw::AudioBackend* device = nullptr;
+    audio.OpenBackend([&] {
+        mayOpen.wait();
+        auto opened = sw::MakeNullAudio("a stand-in sound device");
+        device = opened.get();
+        return opened;
+    });
+    // An effect while the device is still opening plays silently at once instead of waiting.
+    EXPECT_NE(audio.PlaySound("YX_button"), 0u);
+    EXPECT_EQ(&audio.backend(), silent);
+    // The music waits for the device and plays on it.
+    std::thread opener([&] { gate.set_value(); });
+    audio.PlayMusic("YX_bgm");
+    opener.join();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(&audio.backend(), device);
+    EXPECT_EQ(audio.backend().CurrentMusic(), "YX_bgm");
+    EXPECT_TRUE(audio.backend().IsMusicPlaying());
 }
 
 }  // namespace
