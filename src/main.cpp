@@ -25,6 +25,7 @@
 #include "production/ProductionSummary.h"
 #include "summary/FloorSummary.h"
 #include "validator/DataValidator.h"
+#include "world/MainScene.h"
 
 namespace {
 
@@ -109,11 +110,12 @@ void StartGame(sw::Application& app) {
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-    // The game runs on one thread; its few workers (the save writer, picture decoding, opening
-    // the sound device) allocate little and briefly. glibc would give each its own heap arena,
-    // and each arena keeps what it once held: two arenas keep resident memory near what is
-    // really in use.
-    mallopt(M_ARENA_MAX, 2);
+    // The game runs on one thread; its few workers (the save writer, reading the scene,
+    // decoding pictures, opening the sound device) allocate briefly. glibc would give each its
+    // own heap arena, which keeps what it once held, and what a worker allocates and the main
+    // thread frees would never serve the main thread again: one arena keeps resident memory
+    // near what is really in use.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     sw::OptionsResult parsed = sw::ParseOptions(args);
@@ -133,7 +135,12 @@ int main(int argc, char** argv) {
         return ImportSave(parsed.options);
     sw::Application app(parsed.options);
     app.HoldSaveFolder();  // one game per save
-    app.SetPreflight(CheckData);
+    app.SetPreflight([](sw::Application& checked) {
+        if (int refused = CheckData(checked))
+            return refused;
+        Mirvane::PrefetchMainScene();  // read while the window opens
+        return 0;
+    });
     app.SetSetup(StartGame);
     if (parsed.options.drive)
         Mirvane::drive::UseDriveSession(app);

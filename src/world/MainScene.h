@@ -9,4 +9,9 @@ inline constexpr const char* kMainScene = "Scenes/Main.json";
 // The scene's root ("Shop"), or null with the reason logged.
 sw::GameObject* LoadMainScene();
 
+// Reads and parses the scene file on a worker thread, for a start that has other work to do
+// first (the executable opens its window meanwhile); the next LoadMainScene builds from it.
+// The data folder must not change in between.
+void PrefetchMainScene();
+
 }  // namespace Mirvane

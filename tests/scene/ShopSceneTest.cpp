@@ -362,5 +362,27 @@ TEST_F(ShopScene, LinesCarryTheirAnimationsAndTiers) {
     }
 }
 
+// The executable reads the scene while its window opens; what it builds is the same shop.
+TEST(ShopScenePrefetch, BuildsTheSameShopAsAReadAtOnce) {
+    sw::Resources::SetDataDir(SourceDir() + "/assets");
+    sw::Resources::AddSearchDir(std::string(SW_TEST_BINARY_DIR) + "/generated");
+    size_t direct = 0, prefetched = 0;
+    {
+        sw::World world;
+        ASSERT_NE(LoadMainScene(), nullptr);
+        direct = world.objectCount();
+    }
+    {
+        sw::World world;
+        PrefetchMainScene();
+        sw::GameObject* shop = LoadMainScene();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->name(), "Shop");
+        prefetched = world.objectCount();
+    }
+    EXPECT_GT(direct, 1000u);
+    EXPECT_EQ(prefetched, direct);
+}
+
 }  // namespace
 }  // namespace Mirvane
