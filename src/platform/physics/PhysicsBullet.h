@@ -33,10 +33,20 @@ public:
     }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, 4.4 MB made
+// at start; the shop touches a few hundred pairs at most, and a pool that runs out takes more
+// from the heap.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct PhysicsWorld::Bullet {
     Bullet() { sphereBox.RegisterWith(dispatcher); }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     SphereBoxPairs sphereBox;  // before the dispatcher that holds it
     MovingPairsDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

@@ -2,6 +2,8 @@
 // by being switched off.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace sw::test {
@@ -234,6 +236,28 @@ TEST_F(Triggers, OnlyLayersTheTriggerCollidesWithAreReported) {
     Step(2);
     ASSERT_EQ(blower->overlapping().size(), 1u);
     EXPECT_EQ(blower->overlapping()[0].Get(), ball->collider());
+}
+
+// More overlapping pairs than the collision pools were made for: every one is still seen.
+TEST_F(Triggers, EveryOverlapIsSeenWhenThereAreMoreThanThePoolsHold) {
+    // 900 volume-ball pairs, 435 between the volumes and 435 between the balls.
+    constexpr int kVolumes = 30, kBalls = 30;
+    constexpr int kSeen = kBalls + kVolumes - 1;  // each volume sees the balls and the others
+    std::vector<BoxCollider*> volumes;
+    std::vector<Counts> counts(kVolumes);
+    for (int i = 0; i < kVolumes; ++i) {
+        volumes.push_back(Volume());
+        Listen(volumes.back(), "", counts[static_cast<size_t>(i)]);
+    }
+    for (int i = 0; i < kBalls; ++i)
+        Ball({0.02f * static_cast<float>(i), 0, 0}, 0.25f)->SetUseGravity(false);
+    Step(2);
+    for (int i = 0; i < kVolumes; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(counts[static_cast<size_t>(i)].enters, kSeen);
+        EXPECT_EQ(volumes[static_cast<size_t>(i)]->overlapping().size(),
+                  static_cast<size_t>(kSeen));
+    }
 }
 
 }  // namespace
