@@ -96,7 +96,7 @@ void StartGame(sw::Application& app) {
     Mirvane::StartGame(app.world(), app.saveDir());
     // A window means a player listening; headless runs stay silent.
     if (app.window() && !app.options().headless) {
-        Mirvane::AudioManager::Instance().OpenBackend(sw::MakeAudio);
+        Mirvane::AudioManager::Instance().OpenBackend(sw::MakeAudioOnWorker);
         Mirvane::ServeDesktopWindow(*app.window());
     }
     app.AddSummaryWriter([](nlohmann::json& out) {

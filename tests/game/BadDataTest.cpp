@@ -236,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedData, RefusedAtStart, ::testing::ValuesIn(kCases
 TEST(CheckedBefore, DataBrokenAfterAPassedStartIsStillRefused) {
     fs::path base = fs::temp_directory_path() / ("sw-checkedbefore-" + std::to_string(::getpid()));
     fs::remove_all(base);
+    fs::create_directories(base);
     DataDir data{base / "assets"};
     fs::copy(SW_ASSETS_DIR, data.root, fs::copy_options::recursive);
     const char* cache = std::getenv("XDG_CACHE_HOME");

@@ -37,5 +37,8 @@ std::unique_ptr<AudioBackend> MakeNullAudio();
 std::unique_ptr<AudioBackend> MakeNullAudio(std::string_view reason);
 // The sound card through SDL2_mixer when there is one, else the null back end.
 std::unique_ptr<AudioBackend> MakeAudio();
+// The same for a thread SDL did not start (a worker opening the device while the game starts):
+// SDL's state for that thread (its error text) is released before it returns.
+std::unique_ptr<AudioBackend> MakeAudioOnWorker();
 
 }  // namespace sw

@@ -256,4 +256,10 @@ std::unique_ptr<AudioBackend> MakeAudio() {
     return MakeNullAudio(why);
 }
 
+std::unique_ptr<AudioBackend> MakeAudioOnWorker() {
+    std::unique_ptr<AudioBackend> audio = MakeAudio();
+    SDL_TLSCleanup();
+    return audio;
+}
+
 }  // namespace sw
