@@ -109,7 +109,7 @@ bool FontLibrary::Pack(int w, int h, int& page, int& x, int& y) {
         p->penY += p->rowHeight + kPadding;
         p->rowHeight = 0;
     }
-    if (p->penY + h + kPadding > kPageSize) {
+    if (!Grow(*p, p->penY + h + kPadding)) {
         pages_.emplace_back();
         p = &pages_.back();
     }
@@ -118,6 +118,20 @@ bool FontLibrary::Pack(int w, int h, int& page, int& x, int& y) {
     y = p->penY;
     p->penX += w + kPadding;
     p->rowHeight = std::max(p->rowHeight, h);
+    return true;
+}
+
+bool FontLibrary::Grow(Page& page, int rows) {
+    int height = page.image.height;
+    while (height < rows && height < kPageSize)
+        height = std::min(kPageSize, height * 2);
+    if (height < rows)
+        return false;
+    if (height != page.image.height) {
+        // Rows are stored top first, so the glyphs already placed keep their places.
+        page.image.height = height;
+        page.image.pixels.resize(static_cast<size_t>(kPageSize) * static_cast<size_t>(height) * 4);
+    }
     return true;
 }
 
@@ -177,6 +191,8 @@ const Texture* FontLibrary::PageTexture(int page) {
     if (page < 0 || page >= static_cast<int>(pages_.size()))
         return nullptr;
     Page& p = pages_[static_cast<size_t>(page)];
+    if (p.texture && p.texture->height() != p.image.height)
+        retired_.push_back(std::move(p.texture));
     if (!p.texture)
         p.texture = Renderer::Instance().CreateTexture(p.image);
     else if (p.dirtyTop < p.dirtyBottom)

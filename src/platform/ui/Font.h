@@ -1,7 +1,9 @@
 #pragma once
 // Glyphs for the interface: WenQuanYi Micro Hei for Latin and CJK, Noto Color Emoji for emoji,
 // rendered by SDL2_ttf into shared atlas pages on first use and kept for the process. Text
-// is rasterised at the pixel size it is shown at, so it stays crisp at any window size.
+// is rasterised at the pixel size it is shown at, so it stays crisp at any window size. A page
+// is as wide as it will ever be and starts a quarter as tall, growing as glyphs fill it: the
+// first frames' few dozen glyphs do not hold a whole page on the device and in memory.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,7 +32,8 @@ struct FontMetrics {
 
 class FontLibrary : public Singleton<FontLibrary> {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 1024;  // the width, and the most a page grows to
+    static constexpr int kFirstPageRows = 256;
     ~FontLibrary() override;
 
     // False when the main font cannot be opened (nothing can be drawn then).
@@ -40,8 +43,10 @@ public:
     FontMetrics Metrics(int pixelSize);
     // The page's texture; the rows that took glyphs since the last call are copied into it in
     // place, so a frame that meets new text keeps one texture a page (its earlier draws of the
-    // page sample the same glyphs, which never move).
+    // page sample the same glyphs, which never move). A page that grew gets a texture of its
+    // new height; the old one is kept until the next frame, as the canvas may still draw it.
     const Texture* PageTexture(int page);
+    void BeginFrame() { retired_.clear(); }
     const Image& PageImage(int page) const { return pages_[static_cast<size_t>(page)].image; }
 
     static bool IsEmoji(uint32_t codepoint);
@@ -55,13 +60,15 @@ private:
 
     struct FontHandle;
     struct Page {
-        Image image{kPageSize, kPageSize};
+        Image image{kPageSize, kFirstPageRows};
         std::shared_ptr<Texture> texture;
         int dirtyTop = kPageSize, dirtyBottom = 0;  // rows written since the last upload
         int penX = 1, penY = 1, rowHeight = 0;
     };
     FontHandle* MainFont(int pixelSize);
     bool Pack(int w, int h, int& page, int& x, int& y);
+    // Doubles the page's height (up to kPageSize) until `rows` fit; false when they cannot.
+    static bool Grow(Page& page, int rows);
     const Glyph* Rasterise(uint32_t codepoint, int pixelSize);
 
     bool ok_ = false;
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<FontHandle> emojiFont_;
     std::map<uint64_t, Glyph> glyphs_;  // (size << 32 | codepoint); emoji under size 0
     std::vector<Page> pages_;
+    std::vector<std::shared_ptr<Texture>> retired_;
 };
 
 }  // namespace sw

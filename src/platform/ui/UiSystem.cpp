@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -181,6 +182,7 @@ void UiSystem::Walk(const std::function<void(const Node&)>& visit) {
 }
 
 void UiSystem::Draw(Canvas2D& canvas) {
+    FontLibrary::Instance().BeginFrame();
     Walk([&](const Node& n) {
         if (n.alpha <= 0)
             return;

@@ -128,9 +128,12 @@ void UiText::DrawGlyphs(const UiDrawContext& ctx, const TextLayoutResult& layout
         Color c = g.glyph->colored ? Color::White() : (solid ? *solid : g.color);
         c.a *= alpha;
         Rect dst{g.dst.x + offset.x, g.dst.y + offset.y, g.dst.width, g.dst.height};
-        Rect uv{g.glyph->source.x / kPage, g.glyph->source.y / kPage, g.glyph->source.width / kPage,
-                g.glyph->source.height / kPage};
-        ctx.canvas.DrawImage(dst, fonts.PageTexture(g.glyph->page), uv, c);
+        // Pages grow downwards: the height is the page's as drawn now.
+        const Texture* page = fonts.PageTexture(g.glyph->page);
+        const float pageHeight = page ? static_cast<float>(page->height()) : kPage;
+        Rect uv{g.glyph->source.x / kPage, g.glyph->source.y / pageHeight,
+                g.glyph->source.width / kPage, g.glyph->source.height / pageHeight};
+        ctx.canvas.DrawImage(dst, page, uv, c);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/Utf8.h"
 
 namespace sw::test {
 namespace {
@@ -23,8 +24,8 @@ class LazyPicturesTest : public GlSceneTest {
 protected:
     void SetUp() override {
         WindowDesc desc;
-        desc.width = 540;
-        desc.height = 960;
+        desc.width = 720;  // the 1080 x 1920 reference at two thirds
+        desc.height = 1280;
         Open(desc);
         if (IsSkipped())
             return;
@@ -173,6 +174,35 @@ TEST_F(LazyPicturesTest, GlyphsAddedDuringAndAfterAFrameShowFromTheSamePageTextu
     EXPECT_GT(Count(frame, ScreenOf(first), Lit), 60);
     EXPECT_GT(Count(frame, ScreenOf(second), Lit), 60);
     EXPECT_EQ(fonts.PageTexture(0), page) << "the page texture is updated, not replaced";
+}
+
+TEST_F(LazyPicturesTest, APageGrowsAsGlyphsFillItAndEarlierTextStaysWhereItWas) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (!fonts.ok())
+        GTEST_SKIP() << "the interface font is not installed";
+    auto* first = Widget<UiText>("First", {500, 120}, {0, 700});
+    first->SetText("AAAA");
+    first->SetFontSize(60);
+    Image frame = DrawFrame();
+    const int firstInk = Count(frame, ScreenOf(first), Lit);
+    ASSERT_GT(firstInk, 60);
+    const int heightBefore = fonts.PageTexture(0)->height();
+
+    // Sixty large glyphs never seen before: more rows than the page had.
+    std::string many;
+    for (uint32_t c = 0x4e00; c < 0x4e00 + 60; ++c)
+        utf8::Append(many, c);
+    auto* big = Widget<UiText>("Big", {1000, 1000}, {0, -350});
+    big->SetText(many);
+    big->SetFontSize(170);
+    big->SetWrap(true);
+    frame = DrawFrame();
+    EXPECT_GT(fonts.PageTexture(0)->height(), heightBefore);
+    EXPECT_GT(Count(frame, ScreenOf(big), Lit), 5000);
+    big->gameObject().SetActive(false);  // it overflows its box onto the first text
+    frame = DrawFrame();
+    EXPECT_EQ(Count(frame, ScreenOf(first), Lit), firstInk)
+        << "the first text samples its glyphs where they were";
 }
 
 }  // namespace
