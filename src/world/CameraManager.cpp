@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/UIManager.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -206,8 +207,14 @@ void CameraManager::ResetSize() {
 }
 
 Vector3 CameraManager::OffSet(LayerID layer, int index) const {
-    auto at = [index](const std::vector<Vector3>& list) {
-        return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Vector3{};
+    // A building without a view of its own keeps the camera where it is: flown to the origin it
+    // would stand on the ground with the whole shop behind it.
+    auto at = [this, layer, index](const std::vector<Vector3>& list) {
+        if (index >= 0 && index < static_cast<int>(list.size()))
+            return list[index];
+        sw::log::Error("镜头没有层" + std::to_string(static_cast<int>(layer)) + "第" +
+                       std::to_string(index) + "个建筑的位置");
+        return transform().position();
     };
     switch (layer) {
         case LayerID::架子区:

@@ -232,9 +232,16 @@ TEST_F(ShopScene, BuildingsHaveACameraPosition) {
     ASSERT_NE(root_, nullptr);
     MapManager& map = MapManager::Instance();
     const Vector3 zero{};
-    for (LayerID kind : {LayerID::架子区, LayerID::流水线区, LayerID::流水线装备})
+    for (LayerID kind : {LayerID::架子区, LayerID::流水线区})
         for (int i = 0; i < 6; ++i)
             EXPECT_FALSE(map.GetOffSet(kind, i) == zero) << static_cast<int>(kind) << " " << i;
+    // Every machine has its own view, on its own line: Equipment_K flies to index K - 1.
+    for (int k = 1; k <= 30; ++k) {
+        const Vector3 view = map.GetOffSet(LayerID::流水线装备, k - 1);
+        const Vector3 line = map.GetOffSet(LayerID::流水线区, (k - 1) / 5);
+        EXPECT_FALSE(view == zero) << "Equipment_" << k;
+        EXPECT_NEAR(view.z, line.z, 1.5f) << "Equipment_" << k << " is viewed from another line";
+    }
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(map.GetOffSet(LayerID::食品区, i) == zero) << i;
     EXPECT_FALSE(map.GetOffSet(LayerID::办公室, 0) == zero);

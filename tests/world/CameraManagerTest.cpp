@@ -37,6 +37,17 @@ TEST_F(CameraManagerTest, ANewMoveCancelsTheRunningOnesCallback) {
     EXPECT_EQ(second, 1);
 }
 
+// A building number past the configured views keeps the view where it is instead of flying the
+// camera to the ground at the origin, where the whole shop would stand behind it.
+TEST_F(CameraManagerTest, ABuildingWithoutAViewOfItsOwnLeavesTheCameraWhereItIs) {
+    manager->pipelineOffSets = {Vector3{10, 30, 10}};
+    EXPECT_NEAR(Vector3::Distance(manager->OffSet(LayerID::流水线区, 0), {10, 30, 10}), 0, 1e-6);
+    const Vector3 start = Position();
+    for (int index : {1, 29, -1})
+        EXPECT_NEAR(Vector3::Distance(manager->OffSet(LayerID::流水线区, index), start), 0, 1e-6)
+            << index;
+}
+
 TEST_F(CameraManagerTest, BackToABuildingRestoresWhereTheCameraWas) {
     Vector3 start = Position();
     std::string key = manager->Move2Pos(Vector3{60, 30, 60}, nullptr);

@@ -31,7 +31,10 @@ def camera():
         "type": "CameraManager", "moveSpeed": 150, "size": 15,
         "counterOffSets": [camera_at(COUNTER_X + 2, z) for z in COUNTER_Z],
         "pipelineOffSets": [camera_at(24, z) for z in LINE_Z],
-        "EquipOffSets": [camera_at(22, z + 1) for z in LINE_Z],
+        # One view per machine, five to a line in the order of their ids (Equipment_1-5 on
+        # line 1): an upgrade flies to the machine it buys.
+        "EquipOffSets": [camera_at(LINE_X[0] + 4 + 5.5 * k, z + 1) for z in LINE_Z
+                         for k in range(5)],
         "foodOffSets": [camera_at(x, FOOD_Z + 3) for x in FOOD_X],
         "officeOffSets": camera_at(56, 0),
         "lottoOffSets": camera_at(LOTTO[0], LOTTO[1]),
