@@ -16,6 +16,7 @@
 #include "vehicles/Car.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CustomerBoost.h"
+#include "world/CameraManager.h"
 
 namespace Mirvane {
 namespace {
@@ -114,6 +115,15 @@ void WriteFloorSummary(nlohmann::json& out) {
                           {"share", stage.ProfitPrice()}};
     }
     out["floor"] = std::move(floor);
+    // Where the player's view stands and whether it answers a drag: a shop the player cannot
+    // pan to its counters stops selling as surely as one out of paper.
+    if (CameraManager::HasInstance()) {
+        const CameraManager& camera = CameraManager::Instance();
+        const sw::Vector3 at = camera.transform().position();
+        out["camera"] = {{"position", {at.x, at.y, at.z}},
+                         {"touch", camera.IsEnableCameraTouch()},
+                         {"pans", camera.IsEnableCameraMove()}};
+    }
 }
 
 }  // namespace Mirvane
