@@ -112,8 +112,10 @@ def logic_rows(floor):
             continue
         ratio = b["real_time"] / one["real_time"]
         crowd = b["customers"] / max(one["customers"], 1)
+        # The budget is growth no worse than linear: k times the customers for at most k times
+        # the cost. The crowd a car park of k-passenger cars holds is what the run measured.
         row("logic at %d customers a car (%.1fx the crowd)" % (k, crowd), "%.2fx of 1" % ratio,
-            "<= %dx" % k, ratio <= k)
+            "<= %.1fx (as the crowd)" % crowd, ratio <= crowd)
 
 
 def main():
