@@ -357,12 +357,17 @@ class Player:
                 hit, at = answer.get("hit"), answer.get("at")
             except Exception as refused:  # off the screen, or the game refused
                 hit, at = "refused: %s" % refused, None
+            camera_before = self.shop.summary().get("camera")
+            if not self.shop.shown("UIScratchcardPanel/Bg/bntClose"):
+                # As the player's move does: pan it onto the screen and tap it.
+                hit = [hit, "panned and tapped: %s" % tap_building(self.shop, COUNTER % (k, k))]
             opened = self.shop.shown("UIScratchcardPanel/Bg/bntClose")
             buttons = [[r.text("texName")] + [b for b in ("bntProcuce", "bntAddItem",
                                                           "bntCanUnlock", "bntLocked",
                                                           "bntInProgress") if r.button(b)]
                        for r in rows(self.shop, CARD_ROWS)] if opened else []
             seen.append({"counter": k, "hit": hit, "at": at, "panel": opened, "rows": buttons,
+                         "camera": [camera_before, self.shop.summary().get("camera")],
                          "top": [w["path"] for w in self.shop.widgets()
                                  if not w["path"].startswith(("UIMain/", "Shop/"))][:12]})
             self.clear_screen()
