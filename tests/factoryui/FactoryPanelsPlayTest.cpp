@@ -153,15 +153,19 @@ TEST(FactoryPanelsPlay, AKindWithOneCardLeftIsOnSaleAndAnEmptyLineShowsOneGreenR
     EXPECT_EQ(count->color(), HexToColor("77fa4a"));
 }
 
+// The first line's panel open, and its first machine's row in it.
+UIEquipmentItem* OpenFirstMachineRow(GameHarness& game) {
+    OpenPipelinePanel(PipelineID::Pipeline_1);
+    game.StepSeconds(1);
+    auto* panel = UIManager::Instance().GetUI<UIPipelinePanel>();
+    return panel ? panel->GetItem(EquipmentID::Equipment_1) : nullptr;
+}
+
 TEST(FactoryPanelsPlay, HoldingUpgradeBuysExactlyTheLevelsTheMoneyPaysFor) {
     // Equipment_1 costs 10, 11 and 12 for its next three levels, then 14: 35 buys three.
     GameHarness game;
     BootShop(game, 35);
-    OpenPipelinePanel(PipelineID::Pipeline_1);
-    game.StepSeconds(1);
-    auto* panel = UIManager::Instance().GetUI<UIPipelinePanel>();
-    ASSERT_NE(panel, nullptr);
-    UIEquipmentItem* row = panel->GetItem(EquipmentID::Equipment_1);
+    UIEquipmentItem* row = OpenFirstMachineRow(game);
     ASSERT_NE(row, nullptr);
     std::optional<sw::Rect> button = game.WidgetRect(PathOf(row->upgradeButton()->transform()));
     ASSERT_TRUE(button);
@@ -185,14 +189,11 @@ TEST(FactoryPanelsPlay, HoldingUpgradeBuysExactlyTheLevelsTheMoneyPaysFor) {
 TEST(FactoryPanelsPlay, AnUpgradeWhosePanelIsClosedInFlightLeavesTheViewFreeToPan) {
     GameHarness game;
     BootShop(game, 35);
-    OpenPipelinePanel(PipelineID::Pipeline_1);
-    game.StepSeconds(1);
-    auto* panel = UIManager::Instance().GetUI<UIPipelinePanel>();
-    ASSERT_NE(panel, nullptr);
-    UIEquipmentItem* row = panel->GetItem(EquipmentID::Equipment_1);
+    UIEquipmentItem* row = OpenFirstMachineRow(game);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(game.TapWidget(PathOf(row->upgradeButton()->transform())));
-    ASSERT_TRUE(game.TapWidget(PathOf(*Find(*panel, "Bg/bntClose"))));
+    ASSERT_TRUE(game.TapWidget(
+        PathOf(*Find(*UIManager::Instance().GetUI<UIPipelinePanel>(), "Bg/bntClose"))));
     game.StepSeconds(3);
     const EquipmentRecord equipment(*DataManager::Instance().GetEquipmentData("Equipment_1"));
     EXPECT_EQ(equipment.GetLevel(), 2);

@@ -8,6 +8,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/GlDevice.h"
+#include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderer.h"
@@ -106,6 +107,16 @@ inline float ColorDistance(Color a, Color b) {
 }
 inline float Brightness(Color c) {
     return (c.r + c.g + c.b) / 3;
+}
+
+// Pixels of the frame inside the rectangle that pass the test.
+template <class Pred>
+int CountPixels(const Image& img, const Rect& r, Pred pred) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+            n += pred(img.At(x, y)) ? 1 : 0;
+    return n;
 }
 
 }  // namespace sw::test

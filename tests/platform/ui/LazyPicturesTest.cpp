@@ -64,11 +64,7 @@ protected:
     }
     template <class Pred>
     static int Count(const Image& img, const Rect& r, Pred pred) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
-                n += pred(img.At(x, y)) ? 1 : 0;
-        return n;
+        return CountPixels(img, r, pred);
     }
 
     Canvas* canvas_ = nullptr;

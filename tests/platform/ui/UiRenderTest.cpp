@@ -53,14 +53,9 @@ protected:
         return rt ? rt->screenRect() : Rect{};
     }
     static Vector2 Center(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    // Pixels in the rectangle that pass the test.
     template <class Pred>
     static int Count(const Image& img, const Rect& r, Pred pred) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
-                n += pred(img.At(x, y)) ? 1 : 0;
-        return n;
+        return CountPixels(img, r, pred);
     }
     void World3d() {
         TopDownCamera();
