@@ -69,6 +69,11 @@ struct Fingers : ::testing::Test {
         test::RunTreeText(*tree, "<Sequence>" + body + "<SetTrue Key=\"Buy\"/></Sequence>");
         return tree;
     }
+    // The buy button carries the handler a finger step names as BuyCounter.Buy.
+    BuyCounter* BuyHandler() {
+        GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+        return buy->gameObject().AddComponent<BuyCounter>();
+    }
     void Tap(sw::Vector2 at) {
         sw::Input::Instance().PushPointer(sw::PointerPhase::Down, sw::kMousePointerId, at);
         Step(1.0 / 30);
@@ -109,8 +114,7 @@ TEST_F(Fingers, TheGuideMaskKeepsTouchesAwayWhileAStageRuns) {
 }
 
 TEST_F(Fingers, AFingerStepWithTwoClicksPressesItsHandlerTwiceBeforeTheStageGoesOn) {
-    auto* handler = buy->gameObject().AddComponent<BuyCounter>();
-    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    BuyCounter* handler = BuyHandler();
     Stage(R"(<ShowUIFinger targetName="BtnBuy" className="BuyCounter" apiName="Buy"
                            clickTimes="2"/>)");
     Step(0.5);
@@ -210,8 +214,7 @@ struct SaidWithALine {
 class FingerWithALine : public Fingers, public ::testing::WithParamInterface<SaidWithALine> {};
 
 TEST_P(FingerWithALine, TheFirstTapOnTheButtonPressesItAndEndsTheLine) {
-    auto* handler = buy->gameObject().AddComponent<BuyCounter>();
-    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    BuyCounter* handler = BuyHandler();
     Stage(R"(<ShowUIFinger Key="Guide_PlaceOrder" targetName="BtnBuy" className="BuyCounter"
                            apiName="Buy"/>)");
     Step(GetParam().waitForTheLine ? 2.5 : 0.5);
@@ -231,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, FingerWithALine,
                          [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(Fingers, ReadingOnPastTheLineLeavesItsFingerWaitingOnTheButton) {
-    auto* handler = buy->gameObject().AddComponent<BuyCounter>();
-    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
+    BuyCounter* handler = BuyHandler();
     Stage(R"(<ShowUIFinger Key="Guide_PlaceOrder" targetName="BtnBuy" className="BuyCounter"
                            apiName="Buy"/>)");
     Step(2.5);
@@ -249,8 +251,7 @@ TEST_F(Fingers, ReadingOnPastTheLineLeavesItsFingerWaitingOnTheButton) {
 }
 
 TEST_F(Fingers, TheLinesBubbleStandsOffTheButtonItTalksAbout) {
-    GuideOperations::Add<BuyCounter>("BuyCounter", "Buy", &BuyCounter::Buy);
-    buy->gameObject().AddComponent<BuyCounter>();
+    BuyHandler();
     auto* rect = buy->gameObject().GetComponent<sw::RectTransform>();
     const sw::Vector2 size = sw::UiSystem::Instance().ScreenSize();
     const float scale = sw::UiSystem::Instance().CanvasScale();

@@ -35,6 +35,17 @@ namespace {
 
 constexpr double kNewbieLimit = 15 * 60;  // game seconds
 
+// Follows the newbie stage until its finger stands over an open Panel, and lets it settle.
+template <class Panel>
+Panel* FollowToFingerOver(GameHarness& game) {
+    auto open = [] { return UIManager::Instance().GetUI<Panel>(); };
+    if (!Follow(
+            game, [&] { return open() && UIManager::Instance().GetUI<UIFinger>(); }, kNewbieLimit))
+        return nullptr;
+    game.StepSeconds(0.5);
+    return open();
+}
+
 TEST(GuidePlay, ANewGameIsLedFromAnEmptyShopToAWorkingOneByFollowingTheFingers) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
@@ -193,12 +204,9 @@ TEST(GuidePlay, TheTutorialsFreeOrderReadsFreeCostsNothingAndFinishesWithoutAnAd
     ASSERT_TRUE(game.Boot());
     game.StepSeconds(4);
     auto make = [] { return UIManager::Instance().GetUI<UIProductionOrder>(); };
-    ASSERT_TRUE(
-        Follow(
-            game, [&] { return make() && UIManager::Instance().GetUI<UIFinger>(); }, kNewbieLimit)
-            .has_value());
-    game.StepSeconds(0.5);
-    sw::Transform* button = make()->transform().Find("Bg/bntMake");
+    UIProductionOrder* order = FollowToFingerOver<UIProductionOrder>(game);
+    ASSERT_NE(order, nullptr);
+    sw::Transform* button = order->transform().Find("Bg/bntMake");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->Find("texFree")->gameObject().activeInHierarchy());
     EXPECT_FALSE(button->Find("texMakePrice")->gameObject().activeInHierarchy());
@@ -209,13 +217,9 @@ TEST(GuidePlay, TheTutorialsFreeOrderReadsFreeCostsNothingAndFinishesWithoutAnAd
                     .has_value());
     EXPECT_EQ(DataManager::Instance().Money(), money);
     // Its finish-now button finishes it at once without an advert, and carries no AD badge.
-    auto finish = [] { return UIManager::Instance().GetUI<UIProductionOrderAds>(); };
-    ASSERT_TRUE(
-        Follow(
-            game, [&] { return finish() && UIManager::Instance().GetUI<UIFinger>(); }, kNewbieLimit)
-            .has_value());
-    game.StepSeconds(0.5);
-    sw::Transform* badge = finish()->transform().Find("Bg/bntAds/Ad");
+    UIProductionOrderAds* finish = FollowToFingerOver<UIProductionOrderAds>(game);
+    ASSERT_NE(finish, nullptr);
+    sw::Transform* badge = finish->transform().Find("Bg/bntAds/Ad");
     ASSERT_NE(badge, nullptr);
     EXPECT_FALSE(badge->gameObject().activeInHierarchy());
 }
