@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/UserDirs.h"
+
 namespace fs = std::filesystem;
 
 namespace Mirvane {
@@ -80,12 +82,8 @@ std::string DataFingerprint(const std::vector<fs::path>& folders, const fs::path
 }
 
 fs::path DefaultCheckedDataNote() {
-    // A relative XDG path is to be ignored (the base directory rules say so).
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "scratchworks" / "checked-data";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".cache" / "scratchworks" / "checked-data";
-    return {};
+    const fs::path base = sw::XdgBaseDir("XDG_CACHE_HOME", ".cache");
+    return base.empty() ? fs::path() : base / "scratchworks" / "checked-data";
 }
 
 bool NoteSaysChecked(const fs::path& note, const std::string& fingerprint) {

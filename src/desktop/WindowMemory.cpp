@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/UserDirs.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,8 @@ constexpr int kLargestSide = 32768;
 }  // namespace
 
 fs::path DefaultWindowMemoryFile() {
-    // A relative XDG path is to be ignored (the base directory rules say so).
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "scratchworks" / "window.json";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".config" / "scratchworks" / "window.json";
-    return {};
+    const fs::path base = sw::XdgBaseDir("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? fs::path() : base / "scratchworks" / "window.json";
 }
 
 std::optional<sw::WindowPlacement> ReadWindowMemory(const fs::path& file) {

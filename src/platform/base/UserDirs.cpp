@@ -48,4 +48,12 @@ std::filesystem::path DocumentsDir() {
     return std::filesystem::path(home) / "Documents";
 }
 
+std::filesystem::path XdgBaseDir(const char* variable, const char* homeFallback) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/')
+        return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / homeFallback;
+    return {};
+}
+
 }  // namespace sw

@@ -9,4 +9,8 @@ namespace sw {
 
 std::filesystem::path DocumentsDir();
 
+// A base folder of the XDG rules: $variable when it is an absolute path (a relative one is to be
+// ignored), else $HOME/homeFallback ("~/.config" for XDG_CONFIG_HOME); empty without a home.
+std::filesystem::path XdgBaseDir(const char* variable, const char* homeFallback);
+
 }  // namespace sw
